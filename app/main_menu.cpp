@@ -1,0 +1,26 @@
+#include "app/calculator.h"
+#include "toolkit/toolkit.h"
+
+namespace qv::app {
+
+namespace {
+
+void menu(const char* caption, const char* item, const char* window, const char* method) {
+    tk::DEFINEMENUPOPUP(QString::fromLatin1(caption));
+    tk::DEFINEMENUITEM(QString::fromLatin1(item), [window, method] {
+        tk::DOMETHOD(QString::fromLatin1(window), QString::fromLatin1(method));
+    });
+    tk::ENDMENUPOPUP();
+}
+
+} // namespace
+
+void D_MAIN_MENU() {
+    tk::DEFINEMAINMENU(QStringLiteral("Form_1"));
+    menu("File", "Exit", "Form_1", "Release");
+    menu("About", "License", "qv_lic", "Show");
+    menu("Help", "Help", "qv_help", "Show");
+    tk::ENDMENU();
+}
+
+} // namespace qv::app

@@ -1,0 +1,77 @@
+#include "toolkit/methods.h"
+
+#include "toolkit/errors.h"
+#include "toolkit/state.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+
+namespace qv::tk {
+
+namespace {
+
+void releaseAll() {
+    state().hotKeys.clear();
+    endProcess(0);
+}
+
+} // namespace
+
+void showWindow(WindowEntry& window) {
+    ToolkitWindow& w = *window.window;
+    // A window that is already visible stays exactly as it is: not raised, restored or activated.
+    if (!w.isVisible()) {
+        w.show();
+        if (!w.isMinimized()) {
+            w.activateWindow();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+void hideWindow(WindowEntry& window) {
+    if (window.window->isVisible()) {
+        window.window->hide();
+    }
+}
+
+void releaseWindow(WindowEntry& window) {
+    if (window.main) {
+        releaseAll();
+        return;
+    }
+    auto& windows = state().windows;
+    std::erase_if(windows, [&](const auto& entry) { return entry.get() == &window; });
+}
+
+void closeRequest(WindowEntry& window) {
+    if (window.closeHides) {
+        hideWindow(window);
+    } else {
+        releaseWindow(window);
+    }
+}
+
+void DOMETHOD(const QString& window, const QString& method) {
+    WindowEntry* entry = findWindow(window);
+    if (entry == nullptr) {
+        fatal(QStringLiteral("DOMETHOD \"%1\": no window is named \"%2\"").arg(method, window));
+        return;
+    }
+    const QString name = method.trimmed();
+    if (sameName(name, QStringLiteral("Show"))) {
+        showWindow(*entry);
+    } else if (sameName(name, QStringLiteral("Hide"))) {
+        hideWindow(*entry);
+    } else if (sameName(name, QStringLiteral("Release"))) {
+        if (!entry->activated && entry->main) {
+            fatal(QStringLiteral("Release of \"%1\", which was never activated").arg(window));
+            return;
+        }
+        releaseWindow(*entry);
+    } else {
+        fatal(QStringLiteral("DOMETHOD: unknown method \"%1\"").arg(method));
+    }
+}
+
+} // namespace qv::tk

@@ -1,0 +1,94 @@
+#include "toolkit/value_box.h"
+
+#include "toolkit/numbers/typing_filter.h"
+#include "toolkit/state.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qv::tk {
+
+namespace {
+
+std::u16string toU16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString fromU16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* nextTabStop(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if (w->window() == from->window() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(from->window()) && w->isEnabled()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &ValueBox::filter);
+    // Read-only boxes take the focus from a click; their caret has to follow the cursor.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { update(); });
+}
+
+num::Number ValueBox::value() const {
+    return num::read(toU16(text()));
+}
+
+void ValueBox::setValue(const num::Number& number) {
+    if (num::equal(value(), number)) {
+        return;
+    }
+    setText(fromU16(num::text(number)));
+}
+
+void ValueBox::filter() {
+    const int caret = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const num::Filtered kept = num::typingFilter(toU16(text()), static_cast<std::size_t>(caret));
+    const QString keptText = fromU16(kept.text);
+    if (keptText != text()) {
+        setText(keptText);
+    }
+    setCursorPosition(static_cast<int>(kept.caret));
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterPressed();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// Enter never computes anything: it only moves on, and marks a button it lands on as default.
+void ValueBox::enterPressed() {
+    if (!enterMovesFocus()) {
+        return;
+    }
+    QWidget* next = nextTabStop(this);
+    if (auto* button = qobject_cast<QPushButton*>(next)) {
+        button->setFocus(Qt::TabFocusReason);
+        button->setDefault(true);
+        return;
+    }
+    focusNextChild();
+}
+
+void ValueBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (isReadOnly() && hasFocus()) {
+        QPainter painter(this);
+        const QRect caret = cursorRect();
+        painter.fillRect(QRect(caret.center().x(), caret.top(), 1, caret.height()),
+                         palette().text());
+    }
+}
+
+} // namespace qv::tk

@@ -63,6 +63,7 @@ Number ln(const Number& x);
 Number round2(const Number& x);
 
 // The number at the start of a text; never fails. Texts are UTF-16, as the boxes hold them.
+// A double read carries the count of digits after its point; a whole number carries none.
 Number read(std::u16string_view text);
 
 // The number's text with the decimals it carries; asterisks when it is not finite.

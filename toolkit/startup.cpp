@@ -28,6 +28,9 @@ int start(const Action& startFunction) {
     static int argc = 1;
     QApplication app(argc, argv);
     startFunction();
+    // Should the start function ever come back, the program still ends at once with 0: the
+    // toolkit's windows outlive the application object and must not be torn down after it.
+    endProcess(0);
     return 0;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The whole calculator, built through its own start-up, for in-process GUI tests.
+
+#include "toolkit/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <vector>
+
+namespace qv::guitest {
+
+// Runs MAIN and returns once "Form_1" is shown and active; the message loop that MAIN enters
+// is left again at once, so the test drives the events itself.
+void startCalculator();
+// Destroys every window and resets the toolkit, so that the next test starts afresh.
+void stopCalculator();
+
+tk::ToolkitWindow* window(const char* name);
+QWidget* control(const char* window, const char* name);
+QLineEdit* box(const char* name);
+QLabel* label(const char* window, const char* name);
+QPushButton* button(const char* window, const char* name);
+// Every widget the toolkit registered on a window, that is the children of its client area.
+QList<QWidget*> controlsOf(const char* window);
+
+// What the toolkit tried to end the process with since the last call; forgets it.
+std::vector<int> takeExitCodes();
+// The "Program Error" boxes since the last call; forgets them.
+QStringList takeErrorBoxes();
+
+// Sends a key to wherever the keyboard is: the open menu, else the focus widget.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void click(QWidget* widget);
+void pasteInto(QWidget* widget, const QString& text);
+
+// Builds the calculator before each test function and takes it down after it. A test that
+// ended the program or showed an error box takes what it expected; anything left fails.
+class CalculatorFixture : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+};
+
+} // namespace qv::guitest

@@ -1,0 +1,227 @@
+// Misuse of the toolkit's window calls is fatal: one "Program Error" box, an entry in the
+// error log of the current directory, and the end of the program with exit code 0.
+
+#include "calculator_fixture.h"
+#include "gui_test.h"
+#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+using namespace qv::guitest;
+namespace tk = qv::tk;
+
+namespace {
+
+using Steps = std::function<void()>;
+
+void mainWindow() {
+    tk::DEFINEWINDOW({.name = QStringLiteral("Form_1"), .main = true});
+}
+
+void definedMainWindow() {
+    mainWindow();
+    tk::ENDWINDOW();
+}
+
+QString errorLog() {
+    QFile log(QStringLiteral("ErrorLog.Htm"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+QString plainText(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
+// The message is the box's text up to the call trace.
+QString messageOf(const QString& box) {
+    const QString prefix = QStringLiteral("Program Error: ");
+    return box.startsWith(prefix) ? box.mid(prefix.size()).section(QStringLiteral("\n\n"), 0, 0)
+                                  : QString();
+}
+
+} // namespace
+
+class MisuseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void misuseIsFatal_data();
+    void misuseIsFatal();
+    void logEntryHasTimeMessageAndTrace();
+    void logEscapesHtml();
+    void logIsAppendedTo();
+    void unwritableLogStillShowsTheBox();
+
+private:
+    QString takeOneMessage();
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+};
+
+void MisuseTest::init() {
+    previousDir_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    // An activation that wrongly goes ahead must not keep the test in its message loop.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void MisuseTest::cleanup() {
+    const QStringList boxes = takeErrorBoxes();
+    const std::vector<int> exits = takeExitCodes();
+    stopCalculator();
+    QDir::setCurrent(previousDir_);
+    dir_.reset();
+    QVERIFY2(boxes.isEmpty(),
+             qPrintable(QStringLiteral("unexpected error box: ") + boxes.join('|')));
+    QVERIFY2(exits.empty(), "the program tried to end unexpectedly");
+}
+
+// The one error the last steps raised: its box, its exit code 0 and its log entry.
+QString MisuseTest::takeOneMessage() {
+    const QStringList boxes = takeErrorBoxes();
+    const std::vector<int> exits = takeExitCodes();
+    if (boxes.size() != 1 || exits != std::vector<int>{0}) {
+        QTest::qFail(qPrintable(QStringLiteral("expected one box and exit 0, got %1 boxes: %2")
+                                    .arg(boxes.size())
+                                    .arg(boxes.join('|'))),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return messageOf(boxes.front());
+}
+
+void MisuseTest::misuseIsFatal_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("named");
+    const auto row = [](const char* name, const char* named, Steps steps) {
+        QTest::newRow(name) << steps << QString::fromLatin1(named);
+    };
+    row("second main window", "Other", [] {
+        definedMainWindow();
+        tk::DEFINEWINDOW({.name = QStringLiteral("Other"), .main = true});
+    });
+    row("window before the main window", "qv_help",
+        [] { tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")}); });
+    row("window name defined twice, case ignored", "form_1", [] {
+        definedMainWindow();
+        tk::DEFINEWINDOW({.name = QStringLiteral("form_1")});
+    });
+    row("window defined inside another definition", "qv_help", [] {
+        mainWindow();
+        tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")});
+    });
+    row("activation while a definition is open", "Form_1", [] {
+        mainWindow();
+        tk::ACTIVATEWINDOW({QStringLiteral("Form_1")});
+    });
+    row("activation without the main window", "", [] {
+        definedMainWindow();
+        tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")});
+        tk::ENDWINDOW();
+        tk::ACTIVATEWINDOW({QStringLiteral("qv_help")});
+    });
+    row("activation before any window", "Form_1",
+        [] { tk::ACTIVATEWINDOW({QStringLiteral("Form_1")}); });
+    row("hot key for an unknown window", "nowhere", [] {
+        definedMainWindow();
+        tk::DEFINEHOTKEY(QStringLiteral("nowhere"), 0, tk::VK_ESCAPE, {});
+    });
+    row("control on an unknown window outside a definition", "vesk_help", [] {
+        definedMainWindow();
+        tk::DEFINELABEL({.name = QStringLiteral("H0"), .parent = QStringLiteral("vesk_help")});
+    });
+    row("control name defined twice, case ignored", "l1", [] {
+        definedMainWindow();
+        tk::DEFINELABEL({.name = QStringLiteral("L1"), .parent = QStringLiteral("Form_1")});
+        tk::DEFINEBUTTON({.name = QStringLiteral("l1"), .parent = QStringLiteral("FORM_1")});
+    });
+    row("second menu bar", "form_1", [] {
+        definedMainWindow();
+        tk::DEFINEMAINMENU(QStringLiteral("Form_1"));
+        tk::ENDMENU();
+        tk::DEFINEMAINMENU(QStringLiteral("form_1"));
+    });
+    row("Show naming no window", "nowhere", [] {
+        definedMainWindow();
+        tk::DOMETHOD(QStringLiteral("nowhere"), QStringLiteral("Show"));
+    });
+    row("Hide naming no window", "nowhere", [] {
+        definedMainWindow();
+        tk::DOMETHOD(QStringLiteral("nowhere"), QStringLiteral(" hide "));
+    });
+}
+
+void MisuseTest::misuseIsFatal() {
+    QFETCH(Steps, steps);
+    QFETCH(QString, named);
+    steps();
+    const QString message = takeOneMessage();
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY2(plainText(errorLog()).contains(message), qPrintable(errorLog()));
+}
+
+void MisuseTest::logEntryHasTimeMessageAndTrace() {
+    definedMainWindow();
+    tk::DOMETHOD(QStringLiteral("nowhere"), QStringLiteral("Show"));
+    const QString message = takeOneMessage();
+    const QString log = plainText(errorLog());
+    QVERIFY(log.contains(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"))));
+    QVERIFY(log.contains(message));
+    // The trace names the calls that led to the error, down to the test's own call.
+    QVERIFY2(log.contains(QStringLiteral("qv::tk::DOMETHOD")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("MisuseTest::logEntryHasTimeMessageAndTrace")),
+             qPrintable(log));
+    QVERIFY(log.indexOf(message) < log.indexOf(QStringLiteral("qv::tk::DOMETHOD")));
+}
+
+void MisuseTest::logEscapesHtml() {
+    const QString name = QStringLiteral("<b>\"Q\"&'R'</b>");
+    definedMainWindow();
+    tk::DOMETHOD(name, QStringLiteral("Show"));
+    QVERIFY(takeOneMessage().contains(name));
+    const QString raw = errorLog();
+    QVERIFY2(!raw.contains(QStringLiteral("<b>\"Q")), qPrintable(raw));
+    QVERIFY(raw.contains(QStringLiteral("&lt;b&gt;")));
+    QVERIFY(raw.contains(QStringLiteral("&amp;")));
+    QVERIFY2(plainText(raw).contains(name), qPrintable(raw));
+}
+
+void MisuseTest::logIsAppendedTo() {
+    definedMainWindow();
+    tk::DOMETHOD(QStringLiteral("first"), QStringLiteral("Show"));
+    const QString first = takeOneMessage();
+    const QString before = errorLog();
+    tk::DOMETHOD(QStringLiteral("second"), QStringLiteral("Hide"));
+    const QString second = takeOneMessage();
+    const QString after = errorLog();
+    QVERIFY(after.startsWith(before));
+    QVERIFY(after.size() > before.size());
+    const QString text = plainText(after);
+    QCOMPARE(text.count(first), 1);
+    QCOMPARE(text.count(second), 1);
+    QVERIFY(text.indexOf(first) < text.indexOf(second));
+}
+
+void MisuseTest::unwritableLogStillShowsTheBox() {
+    // Running as root, permission bits do not stop a write; a directory in the way does.
+    QVERIFY(QDir().mkdir(QStringLiteral("ErrorLog.Htm")));
+    definedMainWindow();
+    tk::DOMETHOD(QStringLiteral("nowhere"), QStringLiteral("Show"));
+    QVERIFY(takeOneMessage().contains(QStringLiteral("nowhere")));
+    QVERIFY(QFileInfo(QStringLiteral("ErrorLog.Htm")).isDir());
+}
+
+QV_GUI_TEST_MAIN(MisuseTest)
+#include "misuse_test.moc"

@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include "toolkit/frame_extents.h"
 #include "toolkit/methods.h"
 #include "toolkit/state.h"
 
@@ -39,8 +40,14 @@ ToolkitWindow::ToolkitWindow(WindowEntry& entry, const QRect& outer, bool fixedS
     move(outer.topLeft());
 }
 
+// The show event comes before the window is mapped: the frame asked for now sizes the window
+// before the user sees it. The first expose checks the outcome, for window managers that do
+// not answer the request.
 void ToolkitWindow::showEvent(QShowEvent* event) {
     if (!framed_ && windowHandle() != nullptr) {
+        if (const auto frame = requestFrameExtents(this)) {
+            fitClient(*frame);
+        }
         windowHandle()->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
@@ -56,10 +63,16 @@ bool ToolkitWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The window manager's frame is known only once the window is mapped: shrink the client by
-// it so that the outer size is the one asked for, and put the frame where it belongs.
+// Once mapped, the frame is known for certain: shrink the client by it so that the outer size
+// is the one asked for, and put the frame where it belongs.
 void ToolkitWindow::fitOuterFrame() {
-    const QMargins frame = windowHandle()->frameMargins();
+    fitClient(windowHandle()->frameMargins());
+    if (frameGeometry().topLeft() != outer_.topLeft()) {
+        move(outer_.topLeft());
+    }
+}
+
+void ToolkitWindow::fitClient(const QMargins& frame) {
     const QSize inner = outer_.size().shrunkBy(frame);
     if (inner != size()) {
         if (fixedSize_) {
@@ -67,9 +80,6 @@ void ToolkitWindow::fitOuterFrame() {
         } else {
             resize(inner);
         }
-    }
-    if (frameGeometry().topLeft() != outer_.topLeft()) {
-        move(outer_.topLeft());
     }
 }
 

@@ -23,6 +23,7 @@ protected:
 
 private:
     void fitOuterFrame();
+    void fitClient(const QMargins& frame);
 
     WindowEntry& entry_;
     QRect outer_;

@@ -3,6 +3,7 @@
 #include "toolkit/numbers/typing_filter.h"
 #include "toolkit/state.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -56,6 +57,16 @@ void ValueBox::filter() {
         setText(keptText);
     }
     setCursorPosition(static_cast<int>(kept.caret));
+}
+
+// Qt's read-only line edit still inserts what an input method commits; a result box must
+// refuse that as it refuses typed keys.
+void ValueBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include "toolkit/toolkit.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <cmath>
 #include <limits>
@@ -143,6 +144,11 @@ void ValueBoxTest::resultBoxRefusesEdits_data() {
         << std::function<void(QLineEdit*)>([](QLineEdit* v) { QTest::keyClicks(v, "7"); });
     QTest::newRow("pasting") << std::function<void(QLineEdit*)>(
         [](QLineEdit* v) { pasteInto(v, QStringLiteral("7")); });
+    QTest::newRow("input method commit") << std::function<void(QLineEdit*)>([](QLineEdit* v) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("7"));
+        QApplication::sendEvent(v, &commit);
+    });
     QTest::newRow("Backspace at the end") << keys({{Qt::Key_End, {}}, {Qt::Key_Backspace, {}}});
     QTest::newRow("Delete at the start") << keys({{Qt::Key_Home, {}}, {Qt::Key_Delete, {}}});
     QTest::newRow("cutting all") << keys(

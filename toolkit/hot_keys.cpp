@@ -46,9 +46,9 @@ void closeMenus(QWidget* window) {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
+    // The menu bar's keyboard mode, entered with Alt alone, ends with it.
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
-        if (QMenuBar* bar =
-                main->menuWidget() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr) {
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) {
             bar->setActiveAction(nullptr);
         }
     }

@@ -4,7 +4,7 @@
 
 #include "toolkit/toolkit.h"
 
-#include <QPointer>
+#include <QFont>
 #include <memory>
 #include <vector>
 

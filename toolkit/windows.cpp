@@ -5,6 +5,7 @@
 #include "toolkit/window.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace qv::tk {
 
@@ -93,9 +94,10 @@ void ACTIVATEWINDOW(const QStringList& windows) {
         }
         entries.push_back(entry);
     }
+    // The run's first activation must include the main window.
     WindowEntry* main = mainWindow();
-    if (main == nullptr ||
-        (!main->activated && std::find(entries.begin(), entries.end(), main) == entries.end())) {
+    const bool includesMain = std::find(entries.begin(), entries.end(), main) != entries.end();
+    if (main == nullptr || (!main->activated && !includesMain)) {
         fatal(QStringLiteral("The first activation must include the main window"));
         return;
     }

@@ -70,9 +70,9 @@ QPushButton* button(const char* windowName, const char* name) {
 }
 
 QList<QWidget*> controlsOf(const char* windowName) {
-    return window(windowName)
-        ->client()
-        ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    tk::ToolkitWindow* w = window(windowName);
+    return w != nullptr ? w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                        : QList<QWidget*>();
 }
 
 std::vector<int> takeExitCodes() {

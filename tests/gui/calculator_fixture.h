@@ -18,12 +18,14 @@ void startCalculator();
 // Destroys every window and resets the toolkit, so that the next test starts afresh.
 void stopCalculator();
 
+// Null where no such window exists.
 tk::ToolkitWindow* window(const char* name);
 QWidget* control(const char* window, const char* name);
 QLineEdit* box(const char* name);
 QLabel* label(const char* window, const char* name);
 QPushButton* button(const char* window, const char* name);
-// Every widget the toolkit registered on a window, that is the children of its client area.
+// Every widget the toolkit registered on a window, in creation order: the children of its
+// client area.
 QList<QWidget*> controlsOf(const char* window);
 
 // What the toolkit tried to end the process with since the last call; forgets it.

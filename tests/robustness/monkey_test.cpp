@@ -2,8 +2,6 @@
 // and after each one the invariants that no input may break. QV_MONKEY_SEED=<n> replays a run,
 // QV_MONKEY_EVENTS=<n> makes it longer or shorter.
 
-#include "app/calculator.h"
-#include "app/state.h"
 #include "calculator_widgets.h"
 #include "generators.h"
 #include "gui_test.h"
@@ -12,7 +10,6 @@
 #include "toolkit/testing.h"
 
 #include <QFile>
-#include <QTimer>
 #include <deque>
 
 using namespace qv::robustness;
@@ -58,13 +55,7 @@ private slots:
 void MonkeyTest::initTestCase() {
     testLogHandler = qInstallMessageHandler(dropExpectedNotices);
     QFile::remove(QStringLiteral("ErrorLog.Htm"));
-    // Leave the message loop that the start-up enters at once; the test drives the events.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    qv::app::QV_VAR();
-    qv::app::QV_SET();
-    qv::app::QV_WIN1();
-    QVERIFY(window("Form_1") != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(window("Form_1")));
+    qv::guitest::startCalculator();
 }
 
 void MonkeyTest::randomEventsBreakNoInvariant() {

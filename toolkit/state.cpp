@@ -4,6 +4,7 @@
 #include "toolkit/window.h"
 
 #include <QFont>
+#include <QWidget>
 
 namespace qv::tk {
 
@@ -85,6 +86,17 @@ QFont controlFont(bool bold, bool underline) {
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setUnderline(underline);
     return font;
+}
+
+QWidget* nextTabStop(QWidget* from) {
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+            w->isEnabled()) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 QString eventWindow() {

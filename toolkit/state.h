@@ -80,4 +80,7 @@ void runAction(const QString& window, const Action& action);
 
 QFont controlFont(bool bold, bool underline = false);
 
+// The next tab stop after a widget in its window's tab order (creation order), wrapping round.
+QWidget* nextTabStop(QWidget* from);
+
 } // namespace qv::tk

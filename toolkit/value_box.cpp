@@ -20,16 +20,6 @@ QString fromU16(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* nextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
-        if (w->window() == from->window() && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isVisibleTo(from->window()) && w->isEnabled()) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {

@@ -29,20 +29,12 @@ QString definitionMisuse(const WindowOptions& o) {
     return {};
 }
 
-QWidget* firstTabStop(QWidget* window) {
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 void giveFirstFocus(QWidget* window) {
     if (window->focusWidget() != nullptr) {
         return;
     }
-    QWidget* first = firstTabStop(window);
+    // From the window itself, the next tab stop is the first.
+    QWidget* first = nextTabStop(window);
     if (first == nullptr) {
         return;
     }

@@ -1,3 +1,4 @@
+#include "toolkit/numbers/characters.h"
 #include "toolkit/numbers/number.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace {
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
 }
 
 // The digits read so far, the point ignored: exact while they fit an int64, then a double that

@@ -1,15 +1,12 @@
 #include "toolkit/numbers/typing_filter.h"
 
+#include "toolkit/numbers/characters.h"
+
 #include <algorithm>
 
 namespace qv::num {
 
 namespace {
-
-// Only what the read rule reads counts as a digit: a box never holds a digit it would not read.
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 bool keeps(char16_t c, bool atFirstNonBlank, bool pointKept) {
     if (isDigit(c)) {

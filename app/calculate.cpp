@@ -1,5 +1,6 @@
 #include "app/calculator.h"
 #include "app/formulas.h"
+#include "app/names.h"
 #include "app/state.h"
 #include "toolkit/toolkit.h"
 
@@ -7,7 +8,7 @@ namespace qv::app {
 
 namespace {
 
-const QString FORM = QStringLiteral("Form_1");
+const QString FORM = QLatin1String(name::FORM_1);
 const QString VALUE = QStringLiteral("value");
 
 // Every read is fresh: the box's text at that moment, nothing cached.
@@ -20,9 +21,9 @@ void writeBox(const char* box, const Number& value) {
 }
 
 bool inputAccepted() {
-    return num::atLeast(readBox("V1"), Number::whole(0)) &&
-           num::atLeast(readBox("V2"), Number::whole(27)) &&
-           num::atMost(readBox("V2"), Number::whole(32));
+    return num::atLeast(readBox(name::V1), Number::whole(0)) &&
+           num::atLeast(readBox(name::V2), Number::whole(27)) &&
+           num::atMost(readBox(name::V2), Number::whole(32));
 }
 
 bool atStandardConditions(const CalculationState& s) {
@@ -30,17 +31,17 @@ bool atStandardConditions(const CalculationState& s) {
 }
 
 void showResults(const Number& elevation, const Number& correction, const Number& corrected) {
-    writeBox("V3", num::round2(elevation));
-    writeBox("V4", num::round2(correction));
-    writeBox("V5", num::round2(corrected));
+    writeBox(name::V3, num::round2(elevation));
+    writeBox(name::V4, num::round2(correction));
+    writeBox(name::V5, num::round2(corrected));
 }
 
 } // namespace
 
 void QV_GOOD() {
     FORM_CLEAR();
-    if (num::equal(readBox("V2"), Number::whole(0))) {
-        writeBox("V2", STANDARD_PRESSURE);
+    if (num::equal(readBox(name::V2), Number::whole(0))) {
+        writeBox(name::V2, STANDARD_PRESSURE);
     }
     if (!inputAccepted()) {
         QV_CLEAR();
@@ -48,8 +49,8 @@ void QV_GOOD() {
         return;
     }
     CalculationState& s = *calculationState();
-    s.ELEV = readBox("V1");
-    s.PRES = readBox("V2");
+    s.ELEV = readBox(name::V1);
+    s.PRES = readBox(name::V2);
     computeFormulas(s);
     if (atStandardConditions(s)) {
         showResults(s.ETEMP2, s.PTEMP2, s.CTEMP2);
@@ -59,15 +60,15 @@ void QV_GOOD() {
 }
 
 void FORM_CLEAR() {
-    writeBox("V3", Number::whole(0));
-    writeBox("V4", Number::whole(0));
-    writeBox("V5", Number::whole(0));
+    writeBox(name::V3, Number::whole(0));
+    writeBox(name::V4, Number::whole(0));
+    writeBox(name::V5, Number::whole(0));
 }
 
 void QV_CLEAR() {
     QV_VAR();
-    writeBox("V1", Number::whole(0));
-    writeBox("V2", Number::whole(0));
+    writeBox(name::V1, Number::whole(0));
+    writeBox(name::V2, Number::whole(0));
 }
 
 } // namespace qv::app

@@ -1,5 +1,6 @@
 #include "app/calculator.h"
-#include "app/secondary_window.h"
+#include "app/names.h"
+#include "secondary_window.h"
 #include "toolkit/toolkit.h"
 
 namespace qv::app {
@@ -14,8 +15,8 @@ void D_QV_HELP() {
         "",
     };
     tk::DUMMY();
-    defineSecondaryWindow(QStringLiteral("qv_help"), QStringLiteral("Help"), 305);
-    defineCloseButton(QStringLiteral("Button_2"), 210);
+    defineSecondaryWindow(QLatin1String(name::QV_HELP), QStringLiteral("Help"), 305);
+    defineCloseButton(QLatin1String(name::BUTTON_2), 210);
     int row = 15;
     int number = 0;
     for (const char* text : lines) {

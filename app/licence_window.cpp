@@ -1,13 +1,15 @@
 #include "app/calculator.h"
 #include "app/contact_link.h"
-#include "app/secondary_window.h"
+#include "app/names.h"
+#include "app/program.h"
+#include "secondary_window.h"
 #include "toolkit/toolkit.h"
 
 namespace qv::app {
 
 namespace {
 
-const QString WINDOW = QStringLiteral("qv_lic");
+const QString WINDOW = QLatin1String(name::QV_LIC);
 constexpr const char* CONTACT_EMAIL = "quorvane@example.org";
 constexpr const char* CONTACT_DOMAIN = "example.org";
 
@@ -17,9 +19,9 @@ struct Line {
     const char* text;
 };
 
-// L0 to L16: title, copyright, the GNU GPL v3 notice, and the heading of the contacts.
+// L1 to L16, below the title L0: copyright, the GNU GPL v3 notice, and the heading of the
+// contacts.
 constexpr Line licenceLines[] = {
-    {170, 15, "Quorvane --- Ver 3.00"},
     {181, 30, "Copyright (C) 2026 The Quorvane Authors"},
     {95, 45, ""},
     {65, 60,
@@ -41,10 +43,10 @@ constexpr Line licenceLines[] = {
 
 const QString LICENCE_PARENT = QStringLiteral("vesk_lic");
 
-void contactLink(const char* name, int col, int row, const QString& text,
+void contactLink(const char* control, int col, int row, const QString& text,
                  const std::string& target) {
     const QString shell = QString::fromStdString(shellTarget(target));
-    tk::DEFINELABEL({.name = QString::fromLatin1(name),
+    tk::DEFINELABEL({.name = QString::fromLatin1(control),
                      .col = col,
                      .row = row,
                      .text = text,
@@ -52,7 +54,7 @@ void contactLink(const char* name, int col, int row, const QString& text,
                      .underline = true,
                      .textColour = QColor(0, 0, 255),
                      .action = [shell] { tk::SHELLEXECUTE(shell); }});
-    tk::INITHYPERLINKCURSOR(tk::GETCONTROLHANDLE(QString::fromLatin1(name), WINDOW));
+    tk::INITHYPERLINKCURSOR(tk::GETCONTROLHANDLE(QString::fromLatin1(control), WINDOW));
 }
 
 } // namespace
@@ -60,16 +62,19 @@ void contactLink(const char* name, int col, int row, const QString& text,
 void D_QV_LIC() {
     tk::DUMMY();
     defineSecondaryWindow(WINDOW, QStringLiteral("License"), 417);
-    defineCloseButton(QStringLiteral("Button_1"), 340);
-    int number = 0;
+    defineCloseButton(QLatin1String(name::BUTTON_1), 340);
+    defineLine(QStringLiteral("L0"), LICENCE_PARENT, 170, 15, 450,
+               QStringLiteral("Quorvane --- Ver %1").arg(QLatin1String(PROGRAM_VERSION)));
+    int number = 1;
     for (const Line& line : licenceLines) {
         defineLine(QStringLiteral("L%1").arg(number++), LICENCE_PARENT, line.col, line.row, 450,
                    QString::fromLatin1(line.text));
     }
-    contactLink("ip1", 179, 280, QStringLiteral("Email: %1").arg(QLatin1String(CONTACT_EMAIL)),
+    contactLink(name::IP1, 179, 280, QStringLiteral("Email: %1").arg(QLatin1String(CONTACT_EMAIL)),
                 CONTACT_EMAIL);
     defineLine(QStringLiteral("L17"), LICENCE_PARENT, 260, 294, 25, QStringLiteral("~"));
-    contactLink("ip2", 184, 306, QStringLiteral("www.%1/vesk").arg(QLatin1String(CONTACT_DOMAIN)),
+    contactLink(name::IP2, 184, 306,
+                QStringLiteral("www.%1/vesk").arg(QLatin1String(CONTACT_DOMAIN)),
                 std::string("http://") + CONTACT_DOMAIN + "/vesk");
     tk::ENDWINDOW();
 }

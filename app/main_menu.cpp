@@ -1,4 +1,5 @@
 #include "app/calculator.h"
+#include "app/names.h"
 #include "toolkit/toolkit.h"
 
 namespace qv::app {
@@ -16,10 +17,10 @@ void menu(const char* caption, const char* item, const char* window, const char*
 } // namespace
 
 void D_MAIN_MENU() {
-    tk::DEFINEMAINMENU(QStringLiteral("Form_1"));
-    menu("File", "Exit", "Form_1", "Release");
-    menu("About", "License", "qv_lic", "Show");
-    menu("Help", "Help", "qv_help", "Show");
+    tk::DEFINEMAINMENU(QLatin1String(name::FORM_1));
+    menu("File", "Exit", name::FORM_1, "Release");
+    menu("About", "License", name::QV_LIC, "Show");
+    menu("Help", "Help", name::QV_HELP, "Show");
     tk::ENDMENU();
 }
 

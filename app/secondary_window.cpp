@@ -1,4 +1,4 @@
-#include "app/secondary_window.h"
+#include "secondary_window.h"
 
 #include "toolkit/toolkit.h"
 

@@ -21,12 +21,8 @@ void QV_VAR() {
     if (!record()) {
         record() = std::make_unique<CalculationState>();
     }
-    CalculationState& s = *record();
-    const Number zero = Number::whole(0);
-    for (Number* field : {&s.ELEV,   &s.PRES,  &s.ETEMP,  &s.ETEMP2, &s.ETEMP3, &s.PTEMP, &s.PTEMP2,
-                          &s.PTEMP3, &s.CTEMP, &s.CTEMP2, &s.CTEMP3, &s.A,      &s.B,     &s.C,
-                          &s.D,      &s.E,     &s.F,      &s.G,      &s.H,      &s.J}) {
-        *field = zero;
+    for (const StateField& field : STATE_FIELDS) {
+        record().get()->*field.member = Number::whole(0);
     }
 }
 

@@ -13,7 +13,7 @@
 
 #include "generators.h"
 #include "number_properties.h"
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <cmath>
 #include <cstdint>

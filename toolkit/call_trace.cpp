@@ -1,4 +1,4 @@
-#include "toolkit/call_trace.h"
+#include "call_trace.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,8 +1,9 @@
-#include "toolkit/caption.h"
+#include "caption.h"
 
-#include "toolkit/state.h"
+#include "state.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 namespace qv::tk {
 
@@ -11,9 +12,17 @@ Caption::Caption(const QString& text, QWidget* parent, QString window, Action ac
     setTextFormat(Qt::PlainText);
 }
 
+void Caption::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    inDoubleClick_ = event->button() == Qt::LeftButton;
+}
+
 void Caption::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton || std::exchange(inDoubleClick_, false)) {
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) {
         runAction(window_, action_);
     }
 }

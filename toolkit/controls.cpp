@@ -1,8 +1,8 @@
-#include "toolkit/caption.h"
-#include "toolkit/errors.h"
-#include "toolkit/state.h"
-#include "toolkit/value_box.h"
-#include "toolkit/window.h"
+#include "caption.h"
+#include "errors.h"
+#include "state.h"
+#include "value_box.h"
+#include "window.h"
 
 #include <QPushButton>
 
@@ -20,7 +20,7 @@ Qt::Alignment horizontal(bool right) {
 
 ValueBox* valueBox(const QString& window, const QString& control, const QString& property) {
     WindowEntry* entry = findWindow(window);
-    Control* found = entry != nullptr ? findControl(*entry, control) : nullptr;
+    Control* found = entry != nullptr ? entry->findControl(control) : nullptr;
     auto* box = found != nullptr ? qobject_cast<ValueBox*>(found->widget) : nullptr;
     if (box == nullptr) {
         fatal(QStringLiteral("No value box \"%1\" on window \"%2\"").arg(control, window));
@@ -57,7 +57,7 @@ void DEFINELABEL(const LabelOptions& o) {
         label->setPalette(palette);
     }
     place(label, o.col, o.row, o.width, o.height);
-    registerControl(*window, o.name, label);
+    window->addControl(o.name, label);
 }
 
 void DEFINETEXTBOX(const TextBoxOptions& o) {
@@ -81,7 +81,7 @@ void DEFINETEXTBOX(const TextBoxOptions& o) {
         box->setPalette(palette);
     }
     place(box, o.col, o.row, o.width, o.height);
-    registerControl(*window, o.name, box);
+    window->addControl(o.name, box);
 }
 
 void DEFINEBUTTON(const ButtonOptions& o) {
@@ -97,7 +97,7 @@ void DEFINEBUTTON(const ButtonOptions& o) {
         button, &QPushButton::clicked, button,
         [button, name = window->name, action = o.action] { clickButton(button, name, action); });
     place(button, o.col, o.row, o.width, o.height);
-    registerControl(*window, o.name, button);
+    window->addControl(o.name, button);
 }
 
 num::Number GETPROPERTY(const QString& window, const QString& control, const QString& property) {
@@ -114,7 +114,7 @@ void SETPROPERTY(const QString& window, const QString& control, const QString& p
 
 QWidget* GETCONTROLHANDLE(const QString& control, const QString& window) {
     WindowEntry* entry = findWindow(window);
-    Control* found = entry != nullptr ? findControl(*entry, control) : nullptr;
+    Control* found = entry != nullptr ? entry->findControl(control) : nullptr;
     if (found == nullptr) {
         fatal(QStringLiteral("No control \"%1\" on window \"%2\"").arg(control, window));
         return nullptr;

@@ -1,7 +1,7 @@
-#include "toolkit/errors.h"
+#include "errors.h"
 
-#include "toolkit/call_trace.h"
-#include "toolkit/error_log.h"
+#include "call_trace.h"
+#include "error_log.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -9,10 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace qv::tk {
 
 namespace {
+
+const char* program = "toolkit";
+Display display = Display::None;
 
 [[noreturn]] void exitNow(int code) {
     // Nothing registered with atexit or a static destructor may run or delay the end.
@@ -20,13 +24,49 @@ namespace {
     std::_Exit(code);
 }
 
+void printProgramError(const QString& title, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(title), qPrintable(text));
+}
+
+// Whatever goes wrong in showing the box, the message still reaches the user.
 void showProgramError(const QString& title, const QString& text) {
-    if (qApp == nullptr) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
+    if (display != Display::Open) {
+        printProgramError(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.exec();
+    try {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+        box.exec();
+    } catch (...) {
+        printProgramError(title, text);
+    }
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The display the platform was asked for, as the user would name it.
+std::string displayTried() {
+    const std::string chosen = environment("QT_QPA_PLATFORM");
+    const std::string platform = chosen.substr(0, chosen.find(':'));
+    if (platform.empty() || platform == "xcb") {
+        const std::string x11 = environment("DISPLAY");
+        return x11.empty() ? "(DISPLAY is not set)" : "\"" + x11 + "\"";
+    }
+    if (platform.starts_with("wayland")) {
+        const std::string wayland = environment("WAYLAND_DISPLAY");
+        return "\"" + (wayland.empty() ? std::string("wayland-0") : wayland) +
+               "\" (Qt platform \"" + platform + "\")";
+    }
+    return "(Qt platform \"" + platform + "\")";
+}
+
+// Not a program error: nothing to log or show, since no window can be shown at all.
+[[noreturn]] void cannotOpenDisplay() {
+    std::fprintf(stderr, "%s: cannot open the display %s\n", program, displayTried().c_str());
+    exitNow(1);
 }
 
 QString currentExceptionMessage() {
@@ -49,6 +89,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
+        if (display == Display::Connecting) {
+            cannotOpenDisplay();
+        }
         fatal(message);
         exitNow(0);
     }
@@ -75,16 +118,22 @@ void fatal(const QString& message) {
     const std::string trace = callTrace(1);
     const QString when =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    appendErrorLog(ERROR_LOG_FILE, errorLogEntry(when.toStdString(), message.toStdString(), trace));
+    appendErrorLog(ERROR_LOG_FILE, errorLogEntry(when.toStdString(), message.toStdString(), trace),
+                   program);
     processHooks().showError(QStringLiteral("Program Error"),
                              message + QStringLiteral("\n\n") + QString::fromStdString(trace));
     reporting = false;
     endProcess(0);
 }
 
-void installErrorHandler() {
+void installErrorHandler(const char* programName) {
+    program = programName;
     std::set_terminate(onTerminate);
     previousHandler = qInstallMessageHandler(onQtMessage);
+}
+
+void setDisplay(Display now) {
+    display = now;
 }
 
 } // namespace qv::tk

@@ -2,18 +2,11 @@
 
 // The toolkit's error handler: a fatal error is logged, shown, and ends the program.
 
+#include "toolkit/process_hooks.h"
+
 #include <QString>
-#include <functional>
 
 namespace qv::tk {
-
-// How the process ends and how a fatal error is shown. Tests replace both, so that a
-// fatal path can be observed without losing the test process.
-struct ProcessHooks {
-    std::function<void(int code)> endProcess;
-    std::function<void(const QString& title, const QString& text)> showError;
-};
-ProcessHooks& processHooks();
 
 void endProcess(int code);
 
@@ -21,7 +14,16 @@ void endProcess(int code);
 // right after it, since a test's hook may come back.
 void fatal(const QString& message);
 
-// Routes uncaught exceptions and Qt's fatal messages to fatal().
-void installErrorHandler();
+// Routes uncaught exceptions and Qt's fatal messages to fatal(). The name heads the log and
+// what goes to stderr.
+void installErrorHandler(const char* programName);
+
+// Where the display stands decides what a fatal message means and where it can be shown.
+enum class Display {
+    None,       // no application object: an error box cannot be built
+    Connecting, // a fatal message now means this machine cannot show a window at all
+    Open,
+};
+void setDisplay(Display display);
 
 } // namespace qv::tk

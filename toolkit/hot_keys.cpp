@@ -1,6 +1,6 @@
-#include "toolkit/errors.h"
-#include "toolkit/state.h"
-#include "toolkit/window.h"
+#include "errors.h"
+#include "state.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,10 +64,15 @@ protected:
             return QObject::eventFilter(watched, event);
         }
         const auto* key = static_cast<QKeyEvent*>(event);
-        for (const HotKey& hotKey : state().hotKeys) {
-            if (matches(hotKey, *key)) {
-                fire(hotKey);
-                return true;
+        for (const auto& entry : state().windows.all()) {
+            if (keyboardWindow() != entry->window.get()) {
+                continue;
+            }
+            for (const HotKey& hotKey : entry->hotKeys) {
+                if (matches(hotKey, *key)) {
+                    fire(*entry, hotKey.action);
+                    return true;
+                }
             }
         }
         return QObject::eventFilter(watched, event);
@@ -75,26 +80,23 @@ protected:
 
 private:
     static bool matches(const HotKey& hotKey, const QKeyEvent& key) {
-        if (key.key() != hotKey.key || (key.modifiers() & heldModifiers) != hotKey.modifiers) {
-            return false;
-        }
-        WindowEntry* entry = findWindow(hotKey.window);
-        return entry != nullptr && keyboardWindow() == entry->window.get();
+        return key.key() == hotKey.key && (key.modifiers() & heldModifiers) == hotKey.modifiers;
     }
 
-    static void fire(HotKey hotKey) {
-        WindowEntry* entry = findWindow(hotKey.window);
-        closeMenus(entry->window.get());
+    // The action is copied: it may release the window, and its hot keys with it.
+    static void fire(WindowEntry& entry, Action action) {
+        const QString name = entry.name;
+        closeMenus(entry.window.get());
         QCoreApplication::processEvents();
-        runAction(entry->name, hotKey.action);
+        runAction(name, action);
     }
 };
 
 void installHotKeyFilter() {
-    static HotKeyFilter* filter = nullptr;
+    auto& filter = state().hotKeyFilter;
     if (filter == nullptr) {
-        filter = new HotKeyFilter(qApp);
-        qApp->installEventFilter(filter);
+        filter = std::make_unique<HotKeyFilter>();
+        qApp->installEventFilter(filter.get());
     }
 }
 
@@ -111,13 +113,7 @@ void DEFINEHOTKEY(const QString& window, int modifiers, int virtualKey, const Ac
         fatal(QStringLiteral("Hot key: unsupported virtual key %1").arg(virtualKey));
         return;
     }
-    HotKey hotKey{entry->name, qtModifiers(modifiers), key, action};
-    auto& keys = state().hotKeys;
-    std::erase_if(keys, [&](const HotKey& k) {
-        return sameName(k.window, hotKey.window) && k.modifiers == hotKey.modifiers &&
-               k.key == hotKey.key;
-    });
-    keys.push_back(std::move(hotKey));
+    entry->addHotKey({qtModifiers(modifiers), key, action});
     installHotKeyFilter();
 }
 

@@ -1,6 +1,6 @@
-#include "toolkit/errors.h"
-#include "toolkit/state.h"
-#include "toolkit/window.h"
+#include "errors.h"
+#include "state.h"
+#include "window.h"
 
 #include <QMenu>
 #include <QMenuBar>

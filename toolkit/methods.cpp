@@ -1,21 +1,12 @@
-#include "toolkit/methods.h"
+#include "methods.h"
 
-#include "toolkit/errors.h"
-#include "toolkit/state.h"
-#include "toolkit/window.h"
+#include "errors.h"
+#include "state.h"
+#include "window.h"
 
 #include <QApplication>
 
 namespace qv::tk {
-
-namespace {
-
-void releaseAll() {
-    state().hotKeys.clear();
-    endProcess(0);
-}
-
-} // namespace
 
 void showWindow(WindowEntry& window) {
     ToolkitWindow& w = *window.window;
@@ -35,13 +26,13 @@ void hideWindow(WindowEntry& window) {
     }
 }
 
+// Releasing the main window releases the toolkit and ends the program.
 void releaseWindow(WindowEntry& window) {
-    if (window.main) {
-        releaseAll();
-        return;
+    const bool main = window.main;
+    state().windows.release(window);
+    if (main) {
+        endProcess(0);
     }
-    auto& windows = state().windows;
-    std::erase_if(windows, [&](const auto& entry) { return entry.get() == &window; });
 }
 
 void closeRequest(WindowEntry& window) {

@@ -1,8 +1,9 @@
-#include "toolkit/errors.h"
+#include "errors.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 namespace qv::tk {
 
@@ -20,17 +21,20 @@ void prepareEnvironment() {
     }
 }
 
-int start(const Action& startFunction) {
-    installErrorHandler();
+int start(const char* programName, const Action& startFunction) {
+    installErrorHandler(programName);
     prepareEnvironment();
-    static char name[] = "quorvane";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
+    std::string name = programName;
+    char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    setDisplay(Display::Connecting);
     QApplication app(argc, argv);
-    startFunction();
-    // Should the start function ever come back, the program still ends at once with 0: the
-    // toolkit's windows outlive the application object and must not be torn down after it.
-    endProcess(0);
+    setDisplay(Display::Open);
+    {
+        Session session;
+        startFunction();
+    }
+    setDisplay(Display::None);
     return 0;
 }
 

@@ -1,47 +1,43 @@
-#include "toolkit/state.h"
+#include "state.h"
 
-#include "toolkit/errors.h"
-#include "toolkit/window.h"
+#include "errors.h"
+#include "window.h"
 
 #include <QFont>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qv::tk {
 
-State& state() {
-    static State s;
-    return s;
+namespace {
+
+State* current = nullptr;
+
+} // namespace
+
+Session::Session() : state_(std::make_unique<State>()) {
+    if (current != nullptr) {
+        std::fputs("toolkit: a second session while one is running\n", stderr);
+        std::abort();
+    }
+    current = state_.get();
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+Session::~Session() {
+    current = nullptr;
+}
+
+State& state() {
+    if (current == nullptr) {
+        std::fputs("toolkit: called outside a session\n", stderr);
+        std::abort();
+    }
+    return *current;
 }
 
 WindowEntry* findWindow(const QString& name) {
-    for (auto& entry : state().windows) {
-        if (sameName(entry->name, name)) {
-            return entry.get();
-        }
-    }
-    return nullptr;
-}
-
-WindowEntry* mainWindow() {
-    for (auto& entry : state().windows) {
-        if (entry->main) {
-            return entry.get();
-        }
-    }
-    return nullptr;
-}
-
-Control* findControl(WindowEntry& window, const QString& name) {
-    for (auto& control : window.controls) {
-        if (sameName(control.name, name)) {
-            return &control;
-        }
-    }
-    return nullptr;
+    return state().windows.find(name);
 }
 
 WindowEntry* windowForNewControl(const QString& parent, const QString& control) {
@@ -51,17 +47,12 @@ WindowEntry* windowForNewControl(const QString& parent, const QString& control) 
         fatal(QStringLiteral("Control \"%1\": no window is named \"%2\"").arg(control, parent));
         return nullptr;
     }
-    if (findControl(*window, control) != nullptr) {
+    if (window->findControl(control) != nullptr) {
         fatal(QStringLiteral("Control \"%1\" is defined twice on window \"%2\"")
                   .arg(control, window->name));
         return nullptr;
     }
     return window;
-}
-
-void registerControl(WindowEntry& window, const QString& name, QWidget* widget) {
-    widget->setObjectName(name);
-    window.controls.push_back({name, widget});
 }
 
 EventScope::EventScope(const QString& window) : previous_(state().eventWindow) {

@@ -1,42 +1,17 @@
 #pragma once
 
-// The toolkit's own state: the registry of named windows and controls and its settings.
+// What the toolkit keeps for one session: the registry of windows and what is being built or
+// run at the moment.
 
-#include "toolkit/toolkit.h"
+#include "registry.h"
 
 #include <QFont>
 #include <memory>
-#include <vector>
 
 class QMenu;
 class QMenuBar;
 
 namespace qv::tk {
-
-class ToolkitWindow;
-
-struct Control {
-    QString name;
-    QWidget* widget = nullptr;
-};
-
-struct WindowEntry {
-    QString name;
-    std::unique_ptr<ToolkitWindow> window;
-    bool main = false;
-    bool hiddenOnActivate = false;
-    bool closeHides = false;
-    bool activated = false;
-    bool hasMenuBar = false;
-    std::vector<Control> controls;
-};
-
-struct HotKey {
-    QString window;
-    Qt::KeyboardModifiers modifiers;
-    int key = 0;
-    Action action;
-};
 
 struct MenuBuild {
     QString window;
@@ -45,25 +20,23 @@ struct MenuBuild {
 };
 
 struct State {
-    std::vector<std::unique_ptr<WindowEntry>> windows;
+    Registry windows;
     QString defining;
     QString eventWindow;
     bool enterMovesFocus = false;
-    std::vector<HotKey> hotKeys;
     MenuBuild menu;
+    // Declared last, so it goes first: no key reaches a window being torn down.
+    std::unique_ptr<QObject> hotKeyFilter;
 };
 
+// The running session's state; calling the toolkit outside a session is a programming error.
 State& state();
 
-bool sameName(const QString& a, const QString& b);
 WindowEntry* findWindow(const QString& name);
-WindowEntry* mainWindow();
-Control* findControl(WindowEntry& window, const QString& name);
 
 // The window a new control lands on: the one being defined, whatever parent it names.
 // Reports the misuse and returns null when there is none or the name is taken.
 WindowEntry* windowForNewControl(const QString& parent, const QString& control);
-void registerControl(WindowEntry& window, const QString& name, QWidget* widget);
 
 // Records the window whose event is being handled while an action runs.
 class EventScope {

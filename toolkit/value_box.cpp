@@ -1,7 +1,8 @@
-#include "toolkit/value_box.h"
+#include "value_box.h"
 
-#include "toolkit/numbers/typing_filter.h"
-#include "toolkit/state.h"
+#include "numbers/typing_filter.h"
+#include "state.h"
+#include "toolkit/utf16.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,18 +10,6 @@
 #include <QPushButton>
 
 namespace qv::tk {
-
-namespace {
-
-std::u16string toU16(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString fromU16(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &ValueBox::filter);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "toolkit/window.h"
+#include "window.h"
 
-#include "toolkit/frame_extents.h"
-#include "toolkit/methods.h"
-#include "toolkit/state.h"
+#include "frame_extents.h"
+#include "methods.h"
+#include "state.h"
 
 #include <QCloseEvent>
 #include <QWindow>

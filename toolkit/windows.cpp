@@ -1,8 +1,8 @@
-#include "toolkit/errors.h"
-#include "toolkit/methods.h"
-#include "toolkit/state.h"
-#include "toolkit/value_box.h"
-#include "toolkit/window.h"
+#include "errors.h"
+#include "methods.h"
+#include "state.h"
+#include "value_box.h"
+#include "window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -20,10 +20,10 @@ QString definitionMisuse(const WindowOptions& o) {
     if (findWindow(o.name) != nullptr) {
         return QStringLiteral("Window \"%1\" is defined twice").arg(o.name);
     }
-    if (o.main && mainWindow() != nullptr) {
+    if (o.main && state().windows.main() != nullptr) {
         return QStringLiteral("Window \"%1\" is a second main window").arg(o.name);
     }
-    if (!o.main && mainWindow() == nullptr) {
+    if (!o.main && state().windows.main() == nullptr) {
         return QStringLiteral("Window \"%1\" is defined before the main window").arg(o.name);
     }
     return {};
@@ -64,7 +64,7 @@ void DEFINEWINDOW(const WindowOptions& o) {
         entry->window->client()->setFocusPolicy(Qt::ClickFocus);
         entry->window->client()->setFocus();
     }
-    state().windows.push_back(std::move(entry));
+    state().windows.add(std::move(entry));
     state().defining = o.name;
 }
 
@@ -77,6 +77,10 @@ void ACTIVATEWINDOW(const QStringList& windows) {
         fatal(QStringLiteral("Activation while \"%1\" is being defined").arg(state().defining));
         return;
     }
+    if (windows.isEmpty()) {
+        fatal(QStringLiteral("Activation of no window"));
+        return;
+    }
     std::vector<WindowEntry*> entries;
     for (const QString& name : windows) {
         WindowEntry* entry = findWindow(name);
@@ -87,7 +91,7 @@ void ACTIVATEWINDOW(const QStringList& windows) {
         entries.push_back(entry);
     }
     // The run's first activation must include the main window.
-    WindowEntry* main = mainWindow();
+    WindowEntry* main = state().windows.main();
     const bool includesMain = std::find(entries.begin(), entries.end(), main) != entries.end();
     if (main == nullptr || (!main->activated && !includesMain)) {
         fatal(QStringLiteral("The first activation must include the main window"));

@@ -7,6 +7,7 @@
 #include "app/calculator.h"
 #include "app/state.h"
 #include "gui_test.h"
+#include "state_check.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using qv::app::CalculationState;
 using qv::num::Number;
@@ -79,25 +81,10 @@ void calculate(const QString& elevation, const QString& pressure) {
     qv::app::QV_GOOD();
 }
 
+using qv::testsupport::firstNonZeroField;
+
 const CalculationState& state() {
     return *qv::app::calculationState();
-}
-
-std::array<const Number*, 20> fields(const CalculationState& s) {
-    return {&s.ELEV,   &s.ETEMP,  &s.PRES,   &s.PTEMP,  &s.CTEMP,  &s.A,     &s.B,
-            &s.C,      &s.D,      &s.E,      &s.F,      &s.G,      &s.H,     &s.J,
-            &s.ETEMP2, &s.ETEMP3, &s.PTEMP2, &s.PTEMP3, &s.CTEMP2, &s.CTEMP3};
-}
-
-// Index of the first field that is not the whole number 0, or -1.
-int firstNonZeroField(const CalculationState& s) {
-    const auto all = fields(s);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!all[i]->isWhole() || all[i]->wholeValue() != 0) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 // Exact, and readable in a failure message; every not-a-number counts as the same.
@@ -129,19 +116,21 @@ private slots:
 
 private:
     QTemporaryDir workDir_;
+    std::optional<qv::tk::Session> session_;
 };
 
 void CalculationTest::initTestCase() {
     // An error log would land in the current directory; it must stay empty of one.
     QVERIFY(workDir_.isValid());
     QVERIFY(QDir::setCurrent(workDir_.path()));
+    session_.emplace();
     qv::tk::DEFINEWINDOW({.name = QStringLiteral("Form_1"), .main = true});
     qv::tk::ENDWINDOW();
     qv::app::QV_FIELDS();
     qv::app::QV_VAR();
     qv::app::QV_SET();
     QVERIFY(qv::app::calculationState() != nullptr);
-    QCOMPARE(firstNonZeroField(state()), -1);
+    QCOMPARE(firstNonZeroField(state()), QString());
 }
 
 void CalculationTest::init() {
@@ -258,16 +247,16 @@ void CalculationTest::varZeroesEveryFieldInPlace() {
     const CalculationState* record = qv::app::calculationState();
     qv::app::QV_VAR();
     QCOMPARE(qv::app::calculationState(), record);
-    QCOMPARE(firstNonZeroField(state()), -1);
+    QCOMPARE(firstNonZeroField(state()), QString());
 }
 
 void CalculationTest::badInputZeroesTheSameRecord() {
     calculate("1000", "30.5");
     const CalculationState* record = qv::app::calculationState();
-    QCOMPARE(firstNonZeroField(state()), 0);
+    QCOMPARE(firstNonZeroField(state()), QStringLiteral("ELEV"));
     calculate("-1", "30.5");
     QCOMPARE(qv::app::calculationState(), record);
-    QCOMPARE(firstNonZeroField(state()), -1);
+    QCOMPARE(firstNonZeroField(state()), QString());
 }
 
 void CalculationTest::goodInputFillsTheState() {

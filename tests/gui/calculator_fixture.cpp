@@ -1,8 +1,9 @@
 #include "calculator_fixture.h"
 
 #include "app/calculator.h"
+#include "app/names.h"
 #include "gui_test.h"
-#include "toolkit/testing.h"
+#include "toolkit/toolkit.h"
 
 #include <QClipboard>
 #include <QTimer>
@@ -13,6 +14,8 @@ namespace qv::guitest {
 namespace {
 
 QtMessageHandler testLogHandler = nullptr;
+// Owned here, never by a static: it must go while the application object still exists.
+tk::Session* session = nullptr;
 
 // The offscreen platform says so for every raise, grab and size hint; nothing to see there.
 void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
@@ -25,24 +28,31 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-void startCalculator() {
-    // Not quit(): that first closes every window, and closing "Form_1" ends the program.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    app::MAIN();
-    tk::ToolkitWindow* form = window("Form_1");
-    QVERIFY(form != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+void startSession() {
+    if (session == nullptr) {
+        session = new tk::Session;
+    }
 }
 
-void stopCalculator() {
-    tk::testing::reset();
+void endSession() {
+    delete std::exchange(session, nullptr);
     QCoreApplication::processEvents();
     testsupport::recorded().clear();
 }
 
-tk::ToolkitWindow* window(const char* name) {
+void startCalculator() {
+    startSession();
+    // Not quit(): that first closes every window, and closing "Form_1" ends the program.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    app::MAIN();
+    QMainWindow* form = window(app::name::FORM_1);
+    QVERIFY(form != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+QMainWindow* window(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<tk::ToolkitWindow*>(w);
+        if (auto* found = qobject_cast<QMainWindow*>(w);
             found != nullptr && found->objectName() == QLatin1String(name)) {
             return found;
         }
@@ -51,14 +61,14 @@ tk::ToolkitWindow* window(const char* name) {
 }
 
 QWidget* control(const char* windowName, const char* name) {
-    tk::ToolkitWindow* w = window(windowName);
-    return w != nullptr
-               ? w->client()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-               : nullptr;
+    QMainWindow* w = window(windowName);
+    return w != nullptr ? w->centralWidget()->findChild<QWidget*>(QLatin1String(name),
+                                                                  Qt::FindDirectChildrenOnly)
+                        : nullptr;
 }
 
 QLineEdit* box(const char* name) {
-    return qobject_cast<QLineEdit*>(control("Form_1", name));
+    return qobject_cast<QLineEdit*>(control(app::name::FORM_1, name));
 }
 
 QLabel* label(const char* windowName, const char* name) {
@@ -70,9 +80,10 @@ QPushButton* button(const char* windowName, const char* name) {
 }
 
 QList<QWidget*> controlsOf(const char* windowName) {
-    tk::ToolkitWindow* w = window(windowName);
-    return w != nullptr ? w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
-                        : QList<QWidget*>();
+    QMainWindow* w = window(windowName);
+    return w != nullptr
+               ? w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+               : QList<QWidget*>();
 }
 
 std::vector<int> takeExitCodes() {
@@ -106,7 +117,7 @@ void CalculatorFixture::init() {
 void CalculatorFixture::cleanup() {
     const QStringList boxes = takeErrorBoxes();
     const std::vector<int> exits = takeExitCodes();
-    stopCalculator();
+    endSession();
     QVERIFY2(boxes.isEmpty(),
              qPrintable(QStringLiteral("unexpected error box: ") + boxes.join('|')));
     QVERIFY2(exits.empty(), "the program tried to end unexpectedly");

@@ -2,24 +2,25 @@
 
 // The whole calculator, built through its own start-up, for in-process GUI tests.
 
-#include "toolkit/window.h"
-
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QObject>
 #include <QPushButton>
 #include <vector>
 
 namespace qv::guitest {
 
-// Runs MAIN and returns once "Form_1" is shown and active; the message loop that MAIN enters
-// is left again at once, so the test drives the events itself.
+// A toolkit session, as the program's start function has one; the next test starts afresh.
+void startSession();
+// Ends the session, and every window and control of it, and forgets what was recorded.
+void endSession();
+// In a new session, runs MAIN and returns once "Form_1" is shown and active; the message loop
+// that MAIN enters is left again at once, so the test drives the events itself.
 void startCalculator();
-// Destroys every window and resets the toolkit, so that the next test starts afresh.
-void stopCalculator();
 
 // Null where no such window exists.
-tk::ToolkitWindow* window(const char* name);
+QMainWindow* window(const char* name);
 QWidget* control(const char* window, const char* name);
 QLineEdit* box(const char* name);
 QLabel* label(const char* window, const char* name);

@@ -3,7 +3,7 @@
 
 #include "calculator_fixture.h"
 #include "gui_test.h"
-#include "toolkit/errors.h"
+#include "toolkit/process_hooks.h"
 #include "toolkit/toolkit.h"
 
 #include <QKeyEvent>

@@ -4,6 +4,7 @@
 #include "app/state.h"
 #include "calculator_fixture.h"
 #include "gui_test.h"
+#include "state_check.h"
 #include "toolkit/toolkit.h"
 
 #include <QFontInfo>
@@ -14,19 +15,6 @@ using namespace qv::guitest;
 namespace {
 
 enum class Kind { Caption, Box, Button };
-
-bool stateAllWholeZero() {
-    const qv::app::CalculationState& s = *qv::app::calculationState();
-    for (const qv::num::Number* field :
-         {&s.ELEV,   &s.PRES,  &s.ETEMP,  &s.ETEMP2, &s.ETEMP3, &s.PTEMP, &s.PTEMP2,
-          &s.PTEMP3, &s.CTEMP, &s.CTEMP2, &s.CTEMP3, &s.A,      &s.B,     &s.C,
-          &s.D,      &s.E,     &s.F,      &s.G,      &s.H,      &s.J}) {
-        if (!field->isWhole() || field->wholeValue() != 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 QString focusName() {
     QWidget* focus = QApplication::focusWidget();
@@ -182,11 +170,11 @@ void MainWindowTest::controlsAtStart() {
 }
 
 void MainWindowTest::clientAreaLiesBelowTheMenuBar() {
-    qv::tk::ToolkitWindow* form = window("Form_1");
+    QMainWindow* form = window("Form_1");
     QMenuBar* bar = form->menuBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->height() > 0);
-    const QPoint clientOrigin = form->client()->mapTo(form, QPoint(0, 0));
+    const QPoint clientOrigin = form->centralWidget()->mapTo(form, QPoint(0, 0));
     QCOMPARE(clientOrigin.x(), 0);
     QVERIFY2(clientOrigin.y() >= bar->geometry().bottom() + 1, "client area overlaps the bar");
     QCOMPARE(controlsOf("Form_1").size(), 11);
@@ -266,7 +254,7 @@ void MainWindowTest::enterMovesOnWithoutComputing() {
     QCOMPARE(focusName(), focus);
     QCOMPARE(button("Form_1", "B1")->isDefault(), defaultButton);
     QCOMPARE(texts(ALL_BOXES), before);
-    QVERIFY(stateAllWholeZero());
+    QCOMPARE(qv::testsupport::firstNonZeroField(*qv::app::calculationState()), QString());
 }
 
 void MainWindowTest::enterInElevationAfterDefaultButton() {
@@ -279,7 +267,7 @@ void MainWindowTest::enterInElevationAfterDefaultButton() {
     press(Qt::Key_Return);
     QCOMPARE(focusName(), QStringLiteral("V2"));
     QCOMPARE(texts(ALL_BOXES), (QStringList{"100", "30", "", "", ""}));
-    QVERIFY(stateAllWholeZero());
+    QCOMPARE(qv::testsupport::firstNonZeroField(*qv::app::calculationState()), QString());
 }
 
 void MainWindowTest::enterSettingStaysOn_data() {

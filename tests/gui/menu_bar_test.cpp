@@ -40,7 +40,7 @@ void pick(const QString& caption) {
 int toolkitWindowCount() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        count += qobject_cast<qv::tk::ToolkitWindow*>(w) != nullptr ? 1 : 0;
+        count += qobject_cast<QMainWindow*>(w) != nullptr ? 1 : 0;
     }
     return count;
 }
@@ -100,7 +100,7 @@ void MenuBarTest::showItemsShowTheirWindow() {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     QFETCH(QString, other);
-    qv::tk::ToolkitWindow* w = window(qPrintable(shown));
+    QMainWindow* w = window(qPrintable(shown));
     const int controls = int(controlsOf(qPrintable(shown)).size());
 
     pick(caption);

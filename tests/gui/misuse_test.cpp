@@ -3,7 +3,6 @@
 
 #include "calculator_fixture.h"
 #include "gui_test.h"
-#include "toolkit/testing.h"
 #include "toolkit/toolkit.h"
 
 #include <QDate>
@@ -71,6 +70,7 @@ void MisuseTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     QVERIFY(QDir::setCurrent(dir_->path()));
+    startSession();
     // An activation that wrongly goes ahead must not keep the test in its message loop.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
@@ -78,7 +78,7 @@ void MisuseTest::init() {
 void MisuseTest::cleanup() {
     const QStringList boxes = takeErrorBoxes();
     const std::vector<int> exits = takeExitCodes();
-    stopCalculator();
+    endSession();
     QDir::setCurrent(previousDir_);
     dir_.reset();
     QVERIFY2(boxes.isEmpty(),

@@ -113,7 +113,7 @@ void SecondaryWindowsTest::firstShowing() {
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QRect, frame);
-    qv::tk::ToolkitWindow* w = window(qPrintable(name));
+    QMainWindow* w = window(qPrintable(name));
     QVERIFY(!w->isVisible());
     doMethod(name, "Show");
     QVERIFY(w->isVisible());
@@ -155,7 +155,7 @@ void SecondaryWindowsTest::comesBackAsItWasHidden() {
     QFETCH(std::function<void(QWidget*)>, change);
     QFETCH(Qt::WindowState, state);
     QFETCH(bool, moves);
-    qv::tk::ToolkitWindow* w = window(qPrintable(name));
+    QMainWindow* w = window(qPrintable(name));
     doMethod(name, "Show");
     const QRect first = w->geometry();
     change(w);
@@ -179,7 +179,7 @@ void SecondaryWindowsTest::showOfAVisibleWindowChangesNothing_data() {
 
 void SecondaryWindowsTest::showOfAVisibleWindowChangesNothing() {
     QFETCH(QString, name);
-    qv::tk::ToolkitWindow* w = window(qPrintable(name));
+    QMainWindow* w = window(qPrintable(name));
     doMethod(name, "Show");
     w->move(120, 90);
     activate(window("Form_1"));
@@ -232,7 +232,7 @@ void SecondaryWindowsTest::closeRequestHidesWithoutEnding_data() {
 
 void SecondaryWindowsTest::closeRequestHidesWithoutEnding() {
     QFETCH(QString, name);
-    qv::tk::ToolkitWindow* w = window(qPrintable(name));
+    QMainWindow* w = window(qPrintable(name));
     const QStringList contents = names(controlsOf(qPrintable(name)));
     doMethod(name, "Show");
     w->close();
@@ -259,7 +259,7 @@ void SecondaryWindowsTest::focusIsRememberedPerWindow_data() {
 void SecondaryWindowsTest::focusIsRememberedPerWindow() {
     QFETCH(QString, name);
     QFETCH(QString, close);
-    qv::tk::ToolkitWindow* w = window(qPrintable(name));
+    QMainWindow* w = window(qPrintable(name));
     QPushButton* closeButton = button(qPrintable(name), qPrintable(close));
 
     doMethod(name, "Show");
@@ -442,7 +442,7 @@ void SecondaryWindowsTest::linksLookLikeLinks() {
             QCOMPARE(l->palette().color(QPalette::WindowText) == blue, link);
         }
     }
-    QCOMPARE(window("qv_lic")->client()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window("qv_lic")->centralWidget()->cursor().shape(), Qt::ArrowCursor);
     for (QWidget* w : controlsOf("qv_help")) {
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }

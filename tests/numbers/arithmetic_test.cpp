@@ -1,5 +1,5 @@
 #include "number_check.h"
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <cmath>
 #include <cstdint>

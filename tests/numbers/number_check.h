@@ -2,7 +2,7 @@
 
 // How the numeric tests compare and print numbers: a failure shows the exact binary value.
 
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <bit>
 #include <cmath>

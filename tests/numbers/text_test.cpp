@@ -1,5 +1,5 @@
-#include "toolkit/numbers/number.h"
-#include "toolkit/numbers/typing_filter.h"
+#include "numbers/number.h"
+#include "numbers/typing_filter.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

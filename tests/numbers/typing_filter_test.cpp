@@ -1,4 +1,4 @@
-#include "toolkit/numbers/typing_filter.h"
+#include "numbers/typing_filter.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,7 +3,7 @@
 // Random input for the robustness tests, all drawn from one seeded engine so that a failure can
 // be replayed from its seed.
 
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "calculator_widgets.h"
 #include "gui_test.h"
+#include "numbers/number.h"
+#include "numbers/typing_filter.h"
 #include "qt_text.h"
-#include "toolkit/numbers/number.h"
-#include "toolkit/numbers/typing_filter.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -47,7 +47,7 @@ QString brokenResultBox(const char* name) {
 }
 
 QString brokenProcess() {
-    if (tk::ToolkitWindow* form = window("Form_1"); form == nullptr || !form->isVisible()) {
+    if (QMainWindow* form = window("Form_1"); form == nullptr || !form->isVisible()) {
         return QStringLiteral("Form_1 is gone");
     }
     const testsupport::Recorded& recorded = testsupport::recorded();
@@ -68,7 +68,7 @@ QString brokenProcess() {
 QStringList secondaryContents() {
     QStringList out;
     for (const char* name : {"qv_help", "qv_lic"}) {
-        tk::ToolkitWindow* w = window(name);
+        QMainWindow* w = window(name);
         out << QStringLiteral("%1: %2").arg(
             QLatin1String(name), w != nullptr ? w->windowTitle() : QStringLiteral("gone"));
         for (QWidget* c : controlsOf(name)) {

@@ -7,7 +7,6 @@
 #include "gui_test.h"
 #include "monkey_events.h"
 #include "monkey_invariants.h"
-#include "toolkit/testing.h"
 
 #include <QFile>
 #include <deque>
@@ -81,7 +80,7 @@ void MonkeyTest::randomEventsBreakNoInvariant() {
 
 // The toolkit's windows must go while the application object still exists.
 void MonkeyTest::cleanupTestCase() {
-    qv::tk::testing::reset();
+    qv::guitest::endSession();
 }
 
 QV_GUI_TEST_MAIN(MonkeyTest)

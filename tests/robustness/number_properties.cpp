@@ -1,6 +1,6 @@
 #include "number_properties.h"
 
-#include "toolkit/numbers/typing_filter.h"
+#include "numbers/typing_filter.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,7 +5,7 @@
 // the property test and the fuzz target.
 
 #include "generators.h"
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <cstddef>
 #include <string>

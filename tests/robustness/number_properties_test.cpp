@@ -3,7 +3,7 @@
 
 #include "generators.h"
 #include "number_properties.h"
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

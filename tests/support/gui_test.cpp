@@ -1,6 +1,6 @@
 #include "gui_test.h"
 
-#include "toolkit/errors.h"
+#include "toolkit/process_hooks.h"
 #include "toolkit/toolkit.h"
 
 #include <cstdlib>

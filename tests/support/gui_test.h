@@ -30,11 +30,11 @@ void prepareGuiTestEnvironment();
 
 } // namespace qv::testsupport
 
-#define QV_GUI_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char** argv) {                                                             \
-        qv::testsupport::prepareGuiTestEnvironment();                                             \
-        QApplication app(argc, argv);                                                             \
-        qv::testsupport::installRecordingHooks();                                                 \
-        TestClass test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define QV_GUI_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        qv::testsupport::prepareGuiTestEnvironment();                                              \
+        QApplication app(argc, argv);                                                              \
+        qv::testsupport::installRecordingHooks();                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,4 +1,4 @@
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 namespace qv::num {
 

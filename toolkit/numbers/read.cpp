@@ -1,5 +1,5 @@
-#include "toolkit/numbers/characters.h"
-#include "toolkit/numbers/number.h"
+#include "characters.h"
+#include "numbers/number.h"
 
 #include <algorithm>
 #include <climits>

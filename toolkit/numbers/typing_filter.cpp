@@ -1,6 +1,6 @@
-#include "toolkit/numbers/typing_filter.h"
+#include "numbers/typing_filter.h"
 
-#include "toolkit/numbers/characters.h"
+#include "characters.h"
 
 #include <algorithm>
 

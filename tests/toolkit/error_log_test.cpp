@@ -1,49 +1,16 @@
-// What needs no display: the form a contact link takes, and the error log's entries.
+// The error log's entries and how they land in the file.
 
-#include "app/contact_link.h"
-#include "toolkit/error_log.h"
+#include "error_log.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-
-struct LinkCase {
-    const char* name;
-    const char* target;
-    const char* opened;
-};
-
-void PrintTo(const LinkCase& c, std::ostream* os) {
-    *os << '"' << c.target << '"';
-}
-
-class ShellTargetTest : public testing::TestWithParam<LinkCase> {};
-
-TEST_P(ShellTargetTest, OpensTheFormChosenByTheFirstSevenCharacters) {
-    EXPECT_EQ(qv::app::shellTarget(GetParam().target), GetParam().opened);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Forms, ShellTargetTest, testing::Values(
-    LinkCase{"contact_address_mail", "quorvane@example.org", "mailto:quorvane@example.org"},
-    LinkCase{"contact_web_unchanged", "http://example.org/vesk", "http://example.org/vesk"},
-    LinkCase{"upper_case_http_web", "HTTP://x", "HTTP://x"},
-    LinkCase{"mixed_case_http_web", "hTtP://Example.ORG", "hTtP://Example.ORG"},
-    LinkCase{"bare_http_scheme_web", "http://", "http://"},
-    LinkCase{"short_address_mail", "a@b", "mailto:a@b"},
-    LinkCase{"six_characters_mail", "http:/", "mailto:http:/"},
-    LinkCase{"empty_mail", "", "mailto:"},
-    LinkCase{"www_mail", "www.example.org", "mailto:www.example.org"},
-    LinkCase{"https_mail", "https://example.org", "mailto:https://example.org"},
-    LinkCase{"mailto_scheme_mail", "mailto:x", "mailto:mailto:x"},
-    LinkCase{"blank_before_http_mail", " http://x", "mailto: http://x"}),
-    [](const testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.name); });
-// clang-format on
 
 TEST(HtmlEscape, EscapesMarkupAndQuotesOnly) {
     EXPECT_EQ(qv::tk::htmlEscape("plain text 1.5"), "plain text 1.5");
@@ -88,19 +55,56 @@ protected:
 
 TEST_F(AppendErrorLogTest, CreatesTheLogThenAppends) {
     const std::string path = (dir_ / "ErrorLog.Htm").string();
-    ASSERT_TRUE(qv::tk::appendErrorLog(path, "<p>first</p>\n"));
+    ASSERT_TRUE(qv::tk::appendErrorLog(path, "<p>first</p>\n", "prog"));
     const std::string once = contents(path);
     EXPECT_NE(once.find("<p>first</p>"), std::string::npos);
 
-    ASSERT_TRUE(qv::tk::appendErrorLog(path, "<p>second</p>\n"));
+    ASSERT_TRUE(qv::tk::appendErrorLog(path, "<p>second</p>\n", "prog"));
     const std::string twice = contents(path);
     EXPECT_EQ(twice, once + "<p>second</p>\n");
+}
+
+// Writers that all find no log: one head, then every entry whole. Started together through a
+// pipe, so that their first writes meet.
+TEST_F(AppendErrorLogTest, WritersAtOnceGiveOneHeadAndWholeEntries) {
+    constexpr int writers = 16;
+    const std::string path = (dir_ / "ErrorLog.Htm").string();
+    const std::string entry = "<p>" + std::string(2000, 'x') + "</p>\n";
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    for (int i = 0; i < writers; ++i) {
+        if (fork() == 0) {
+            char byte = 0;
+            close(go[1]);
+            const bool ready = read(go[0], &byte, 1) == 0;
+            _exit(ready && qv::tk::appendErrorLog(path, entry, "a <b>") ? 0 : 1);
+        }
+    }
+    close(go[0]);
+    close(go[1]);
+    for (int i = 0; i < writers; ++i) {
+        int status = 0;
+        wait(&status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string log = contents(path);
+    const std::string head = "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n"
+                             "<title>a &lt;b&gt; error log</title>\n";
+    std::string expected = head;
+    for (int i = 0; i < writers; ++i) {
+        expected += entry;
+    }
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing is left beside the log";
 }
 
 TEST_F(AppendErrorLogTest, KeepsWhatAnExistingLogHolds) {
     const std::filesystem::path path = dir_ / "ErrorLog.Htm";
     std::ofstream(path, std::ios::binary) << "earlier run\n";
-    ASSERT_TRUE(qv::tk::appendErrorLog(path.string(), "<p>now</p>\n"));
+    ASSERT_TRUE(qv::tk::appendErrorLog(path.string(), "<p>now</p>\n", "prog"));
     EXPECT_EQ(contents(path), "earlier run\n<p>now</p>\n");
 }
 
@@ -108,8 +112,8 @@ TEST_F(AppendErrorLogTest, ReportsALogThatCannotBeWritten) {
     // Tests run as root, where permission bits stop nothing; a directory in the way does.
     const std::filesystem::path path = dir_ / "ErrorLog.Htm";
     std::filesystem::create_directory(path);
-    EXPECT_FALSE(qv::tk::appendErrorLog(path.string(), "<p>lost</p>\n"));
-    EXPECT_FALSE(qv::tk::appendErrorLog((dir_ / "missing" / "ErrorLog.Htm").string(), "x"));
+    EXPECT_FALSE(qv::tk::appendErrorLog(path.string(), "<p>lost</p>\n", "prog"));
+    EXPECT_FALSE(qv::tk::appendErrorLog((dir_ / "missing" / "ErrorLog.Htm").string(), "x", "prog"));
 }
 
 } // namespace

@@ -3,12 +3,13 @@
 // The window toolkit: named windows and controls on Qt Widgets, addressed by
 // (window name, control name) with letters compared without regard to case.
 
-#include "toolkit/numbers/number.h"
+#include "numbers/number.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -17,9 +18,25 @@ namespace qv::tk {
 
 using Action = std::function<void()>;
 
-// Runs the program: the toolkit's error handler and state first, then the start function.
-// Command-line arguments are deliberately not taken: nothing on it may change the program.
-int start(const Action& startFunction);
+struct State;
+
+// The toolkit's state for one run: its windows, controls, hot keys and menus. It must live
+// inside the application object's lifetime, so that nothing built on Qt outlives Qt.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// Runs the program: the error handler, the application object and a session, then the start
+// function. The name is the program's for the desktop and its messages. Command-line arguments
+// are deliberately not taken: nothing on it may change the program.
+int start(const char* programName, const Action& startFunction);
 
 // Fixes what the environment could otherwise change about geometry and platform; must run
 // before the application object exists.

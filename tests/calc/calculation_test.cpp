@@ -5,6 +5,7 @@
 // extended arithmetic, each step stored as a double, and checked by hand where they are round.
 
 #include "app/calculator.h"
+#include "app/names.h"
 #include "app/state.h"
 #include "gui_test.h"
 #include "state_check.h"
@@ -21,6 +22,7 @@
 #include <optional>
 
 using qv::app::CalculationState;
+namespace name = qv::app::name;
 using qv::num::Number;
 
 namespace {
@@ -51,7 +53,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // Reads as plus infinity: far beyond the largest double.
 const QString HUGE_ELEVATION(400, u'9');
 
-const QStringList BOXES = {"V1", "V2", "V3", "V4", "V5"};
+const QStringList BOXES = {name::V1, name::V2, name::V3, name::V4, name::V5};
 
 QLineEdit* box(const QString& name) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -124,7 +126,7 @@ void CalculationTest::initTestCase() {
     QVERIFY(workDir_.isValid());
     QVERIFY(QDir::setCurrent(workDir_.path()));
     session_.emplace();
-    qv::tk::DEFINEWINDOW({.name = QStringLiteral("Form_1"), .main = true});
+    qv::tk::DEFINEWINDOW({.name = QString::fromLatin1(name::FORM_1), .main = true});
     qv::tk::ENDWINDOW();
     qv::app::QV_FIELDS();
     qv::app::QV_VAR();
@@ -311,18 +313,19 @@ void CalculationTest::readsEveryOperandFresh_data() {
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QStringList>("reads");
 
-    const QStringList accepted = {"V2", "V1", "V2", "V2", "V1", "V2"};
+    const QStringList accepted = {name::V2, name::V1, name::V2, name::V2, name::V1, name::V2};
     QTest::newRow("accepted -> V2 four times, V1 twice") << "1000"
                                                          << "30.5" << accepted;
     QTest::newRow("default pressure, accepted -> the same") << ""
                                                             << "" << accepted;
     QTest::newRow("negative elevation -> V2, V1") << "-1"
-                                                  << "30.5" << QStringList{"V2", "V1"};
-    QTest::newRow("pressure below 27 -> V2, V1, V2") << "1000"
-                                                     << "26" << QStringList{"V2", "V1", "V2"};
+                                                  << "30.5" << QStringList{name::V2, name::V1};
+    QTest::newRow("pressure below 27 -> V2, V1, V2")
+        << "1000"
+        << "26" << QStringList{name::V2, name::V1, name::V2};
     QTest::newRow("pressure above 32 -> V2, V1, V2, V2")
         << "1000"
-        << "33" << QStringList{"V2", "V1", "V2", "V2"};
+        << "33" << QStringList{name::V2, name::V1, name::V2, name::V2};
 }
 
 void CalculationTest::readsEveryOperandFresh() {

@@ -2,6 +2,8 @@
 
 // The whole calculator, built through its own start-up, for in-process GUI tests.
 
+#include "app/names.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace qv::guitest {
+
+namespace name = app::name;
 
 // A toolkit session, as the program's start function has one; the next test starts afresh.
 void startSession();

@@ -22,7 +22,7 @@ void showAndActivate(const char* name) {
 }
 
 QMenu* openFileMenu() {
-    QMenuBar* bar = window("Form_1")->menuBar();
+    QMenuBar* bar = window(name::FORM_1)->menuBar();
     QAction* file = bar->actions().front();
     bar->setActiveAction(file);
     return file->menu();
@@ -45,22 +45,22 @@ void EscapeTest::escapeEndsTheProgram_data() {
     QTest::addColumn<Steps>("before");
     QTest::newRow("focus in V1, boxes empty") << Steps([] {});
     QTest::newRow("focus on B1 after a calculation") << Steps([] {
-        QTest::keyClicks(box("V1"), QStringLiteral("100"));
-        click(button("Form_1", "B1"));
+        QTest::keyClicks(box(name::V1), QStringLiteral("100"));
+        click(button(name::FORM_1, name::B1));
     });
-    QTest::newRow("focus in a result box") << Steps([] { click(box("V4")); });
+    QTest::newRow("focus in a result box") << Steps([] { click(box(name::V4)); });
     QTest::newRow("File menu open") << Steps([] {
         QMenu* menu = openFileMenu();
         QTRY_COMPARE(QApplication::activePopupWidget(), menu);
     });
     QTest::newRow("menu bar entered with Alt alone") << Steps([] {
         press(Qt::Key_Alt);
-        QCOMPARE(QApplication::focusWidget(), window("Form_1")->menuBar());
+        QCOMPARE(QApplication::focusWidget(), window(name::FORM_1)->menuBar());
     });
     QTest::newRow("help window shown, then Form_1 active again") << Steps([] {
-        showAndActivate("qv_help");
-        window("Form_1")->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window("Form_1")));
+        showAndActivate(name::QV_HELP);
+        window(name::FORM_1)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window(name::FORM_1)));
     });
 }
 
@@ -79,9 +79,9 @@ void EscapeTest::escapeDoesNothing_data() {
     QTest::newRow("Ctrl+Escape") << Steps([] {}) << Qt::KeyboardModifiers(Qt::ControlModifier);
     QTest::newRow("Alt+Escape") << Steps([] {}) << Qt::KeyboardModifiers(Qt::AltModifier);
     QTest::newRow("help window active")
-        << Steps([] { showAndActivate("qv_help"); }) << Qt::KeyboardModifiers();
+        << Steps([] { showAndActivate(name::QV_HELP); }) << Qt::KeyboardModifiers();
     QTest::newRow("licence window active")
-        << Steps([] { showAndActivate("qv_lic"); }) << Qt::KeyboardModifiers();
+        << Steps([] { showAndActivate(name::QV_LIC); }) << Qt::KeyboardModifiers();
 }
 
 void EscapeTest::escapeDoesNothing() {
@@ -92,17 +92,17 @@ void EscapeTest::escapeDoesNothing() {
     press(Qt::Key_Escape, modifiers);
     QCOMPARE(takeExitCodes(), std::vector<int>{});
     QCOMPARE(QApplication::activeWindow(), active);
-    QVERIFY(window("Form_1")->isVisible());
+    QVERIFY(window(name::FORM_1)->isVisible());
 }
 
 void EscapeTest::escapeActsAgainOnceMainWindowIsActive() {
-    showAndActivate("qv_help");
+    showAndActivate(name::QV_HELP);
     press(Qt::Key_Escape);
     QCOMPARE(takeExitCodes(), std::vector<int>{});
     // "Close" hides the help window; the keyboard goes back to the main window.
-    click(button("qv_help", "Button_2"));
-    window("Form_1")->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window("Form_1")));
+    click(button(name::QV_HELP, name::BUTTON_2));
+    window(name::FORM_1)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window(name::FORM_1)));
     press(Qt::Key_Escape);
     QCOMPARE(takeExitCodes(), std::vector<int>{0});
 }
@@ -113,10 +113,10 @@ void EscapeTest::escapeHandlesWhatIsQueuedFirst() {
     const auto recordExit = hooks.endProcess;
     QString atExit;
     hooks.endProcess = [&](int code) {
-        atExit = box("V1")->text();
+        atExit = box(name::V1)->text();
         recordExit(code);
     };
-    QCoreApplication::postEvent(box("V1"),
+    QCoreApplication::postEvent(box(name::V1),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
     press(Qt::Key_Escape);
     hooks.endProcess = recordExit;

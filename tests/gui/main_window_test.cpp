@@ -29,7 +29,7 @@ QStringList texts(const QStringList& names) {
     return out;
 }
 
-const QStringList ALL_BOXES{"V1", "V2", "V3", "V4", "V5"};
+const QStringList ALL_BOXES{name::V1, name::V2, name::V3, name::V4, name::V5};
 
 void typeInto(const char* name, const QString& text) {
     click(box(name));
@@ -68,11 +68,11 @@ void MainWindowTest::onlyTheMainWindowIsShown() {
             shown << w->objectName();
         }
     }
-    QCOMPARE(shown, QStringList{"Form_1"});
-    QVERIFY(window("qv_lic") != nullptr);
-    QVERIFY(window("qv_help") != nullptr);
+    QCOMPARE(shown, QStringList{name::FORM_1});
+    QVERIFY(window(name::QV_LIC) != nullptr);
+    QVERIFY(window(name::QV_HELP) != nullptr);
 
-    QMainWindow* form = window("Form_1");
+    QMainWindow* form = window(name::FORM_1);
     QCOMPARE(form->windowTitle(), QStringLiteral("Quorvane  --- Ver 3.00"));
     QCOMPARE(form->frameGeometry(), QRect(100, 100, 615, 340));
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -101,17 +101,17 @@ void MainWindowTest::controlsAtStart_data() {
         QTest::newRow(name) << Kind::Box << g << QString() << false << true << true << false;
     };
     caption("L1", QRect(35, 100, 160, 24), "Elevation  (Feet)");
-    input("V1", QRect(210, 97, 60, 24));
+    input(name::V1, QRect(210, 97, 60, 24));
     caption("L2", QRect(35, 150, 160, 24), "Barometric Pressure  (inHg)");
-    input("V2", QRect(210, 147, 60, 24));
+    input(name::V2, QRect(210, 147, 60, 24));
     caption("L3", QRect(300, 100, 170, 24), "Boiling Point by Elevation (F)");
-    result("V3", QRect(500, 97, 60, 24));
+    result(name::V3, QRect(500, 97, 60, 24));
     caption("L4", QRect(300, 150, 170, 24), "Pressure Correction (F)");
-    result("V4", QRect(500, 147, 60, 24));
+    result(name::V4, QRect(500, 147, 60, 24));
     caption("L5", QRect(300, 200, 170, 24), "Corrected Boiling Point (F)");
-    result("V5", QRect(500, 197, 60, 24));
-    QTest::newRow("B1") << Kind::Button << QRect(285, 12, 80, 28) << QStringLiteral("Calculate")
-                        << true << false << false << true;
+    result(name::V5, QRect(500, 197, 60, 24));
+    QTest::newRow(name::B1) << Kind::Button << QRect(285, 12, 80, 28) << QStringLiteral("Calculate")
+                            << true << false << false << true;
 }
 
 void MainWindowTest::controlsAtStart() {
@@ -123,7 +123,7 @@ void MainWindowTest::controlsAtStart() {
     QFETCH(bool, readOnly);
     QFETCH(bool, tabStop);
 
-    QWidget* w = control("Form_1", QTest::currentDataTag());
+    QWidget* w = control(name::FORM_1, QTest::currentDataTag());
     QVERIFY(w != nullptr);
     QVERIFY(w->isVisible());
     QCOMPARE(w->geometry(), geometry);
@@ -170,20 +170,20 @@ void MainWindowTest::controlsAtStart() {
 }
 
 void MainWindowTest::clientAreaLiesBelowTheMenuBar() {
-    QMainWindow* form = window("Form_1");
+    QMainWindow* form = window(name::FORM_1);
     QMenuBar* bar = form->menuBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->height() > 0);
     const QPoint clientOrigin = form->centralWidget()->mapTo(form, QPoint(0, 0));
     QCOMPARE(clientOrigin.x(), 0);
     QVERIFY2(clientOrigin.y() >= bar->geometry().bottom() + 1, "client area overlaps the bar");
-    QCOMPARE(controlsOf("Form_1").size(), 11);
+    QCOMPARE(controlsOf(name::FORM_1).size(), 11);
 }
 
 void MainWindowTest::focusStartsInElevation() {
-    QCOMPARE(focusName(), QStringLiteral("V1"));
-    QVERIFY(box("V1")->hasFocus());
-    QCOMPARE(box("V1")->cursorPosition(), 0);
+    QCOMPARE(focusName(), QString::fromLatin1(name::V1));
+    QVERIFY(box(name::V1)->hasFocus());
+    QCOMPARE(box(name::V1)->cursorPosition(), 0);
 }
 
 void MainWindowTest::tabOrder_data() {
@@ -191,10 +191,10 @@ void MainWindowTest::tabOrder_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("visited");
     QTest::newRow("Tab: V1 -> V2 -> B1 -> V1")
-        << Qt::Key_Tab << Qt::KeyboardModifiers() << QStringList{"V2", "B1", "V1"};
+        << Qt::Key_Tab << Qt::KeyboardModifiers() << QStringList{name::V2, name::B1, name::V1};
     QTest::newRow("Shift+Tab: V1 -> B1 -> V2 -> V1")
         << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier)
-        << QStringList{"B1", "V2", "V1"};
+        << QStringList{name::B1, name::V2, name::V1};
 }
 
 void MainWindowTest::tabOrder() {
@@ -220,18 +220,18 @@ void MainWindowTest::enterMovesOnWithoutComputing_data() {
                         int presses, const char* focus) {
         QTest::newRow(name) << QString::fromLatin1(elevation) << QString::fromLatin1(start) << key
                             << presses << QString::fromLatin1(focus)
-                            << (QLatin1String(focus) == QLatin1String("B1"));
+                            << (QLatin1String(focus) == QString::fromLatin1(name::B1));
     };
-    row("V1 empty: Enter -> V2", "", "V1", Qt::Key_Return, 1, "V2");
-    row("V1 100: Enter -> V2", "100", "V1", Qt::Key_Return, 1, "V2");
-    row("V1 lone minus: Enter -> V2", "-", "V1", Qt::Key_Return, 1, "V2");
-    row("V1: keypad Enter -> V2", "100", "V1", Qt::Key_Enter, 1, "V2");
-    row("V1: Enter twice -> B1 default", "100", "V1", Qt::Key_Return, 2, "B1");
-    row("V2: Enter -> B1 default", "100", "V2", Qt::Key_Return, 1, "B1");
-    row("V2: keypad Enter -> B1 default", "100", "V2", Qt::Key_Enter, 1, "B1");
-    row("V3 clicked: Enter -> B1 default", "100", "V3", Qt::Key_Return, 1, "B1");
-    row("V4 clicked: Enter -> B1 default", "100", "V4", Qt::Key_Return, 1, "B1");
-    row("V5 clicked: Enter -> B1 default", "100", "V5", Qt::Key_Return, 1, "B1");
+    row("V1 empty: Enter -> V2", "", name::V1, Qt::Key_Return, 1, name::V2);
+    row("V1 100: Enter -> V2", "100", name::V1, Qt::Key_Return, 1, name::V2);
+    row("V1 lone minus: Enter -> V2", "-", name::V1, Qt::Key_Return, 1, name::V2);
+    row("V1: keypad Enter -> V2", "100", name::V1, Qt::Key_Enter, 1, name::V2);
+    row("V1: Enter twice -> B1 default", "100", name::V1, Qt::Key_Return, 2, name::B1);
+    row("V2: Enter -> B1 default", "100", name::V2, Qt::Key_Return, 1, name::B1);
+    row("V2: keypad Enter -> B1 default", "100", name::V2, Qt::Key_Enter, 1, name::B1);
+    row("V3 clicked: Enter -> B1 default", "100", name::V3, Qt::Key_Return, 1, name::B1);
+    row("V4 clicked: Enter -> B1 default", "100", name::V4, Qt::Key_Return, 1, name::B1);
+    row("V5 clicked: Enter -> B1 default", "100", name::V5, Qt::Key_Return, 1, name::B1);
 }
 
 void MainWindowTest::enterMovesOnWithoutComputing() {
@@ -242,8 +242,8 @@ void MainWindowTest::enterMovesOnWithoutComputing() {
     QFETCH(QString, focus);
     QFETCH(bool, defaultButton);
 
-    typeInto("V2", QStringLiteral("30"));
-    typeInto("V1", elevation);
+    typeInto(name::V2, QStringLiteral("30"));
+    typeInto(name::V1, elevation);
     click(box(qPrintable(start)));
     QCOMPARE(focusName(), start);
     const QStringList before = texts(ALL_BOXES);
@@ -252,20 +252,20 @@ void MainWindowTest::enterMovesOnWithoutComputing() {
         press(key);
     }
     QCOMPARE(focusName(), focus);
-    QCOMPARE(button("Form_1", "B1")->isDefault(), defaultButton);
+    QCOMPARE(button(name::FORM_1, name::B1)->isDefault(), defaultButton);
     QCOMPARE(texts(ALL_BOXES), before);
     QCOMPARE(qv::testsupport::firstNonZeroField(*qv::app::calculationState()), QString());
 }
 
 void MainWindowTest::enterInElevationAfterDefaultButton() {
-    typeInto("V1", QStringLiteral("100"));
-    typeInto("V2", QStringLiteral("30"));
+    typeInto(name::V1, QStringLiteral("100"));
+    typeInto(name::V2, QStringLiteral("30"));
     press(Qt::Key_Return);
-    QVERIFY(button("Form_1", "B1")->isDefault());
+    QVERIFY(button(name::FORM_1, name::B1)->isDefault());
 
-    click(box("V1"));
+    click(box(name::V1));
     press(Qt::Key_Return);
-    QCOMPARE(focusName(), QStringLiteral("V2"));
+    QCOMPARE(focusName(), QString::fromLatin1(name::V2));
     QCOMPARE(texts(ALL_BOXES), (QStringList{"100", "30", "", "", ""}));
     QCOMPARE(qv::testsupport::firstNonZeroField(*qv::app::calculationState()), QString());
 }
@@ -273,36 +273,36 @@ void MainWindowTest::enterInElevationAfterDefaultButton() {
 void MainWindowTest::enterSettingStaysOn_data() {
     QTest::addColumn<std::function<void()>>("before");
     QTest::newRow("after bad input") << std::function<void()>([] {
-        typeInto("V1", QStringLiteral("-5"));
-        click(button("Form_1", "B1"));
+        typeInto(name::V1, QStringLiteral("-5"));
+        click(button(name::FORM_1, name::B1));
     });
     QTest::newRow("after calculations") << std::function<void()>([] {
-        typeInto("V1", QStringLiteral("100"));
+        typeInto(name::V1, QStringLiteral("100"));
         for (int i = 0; i < 3; ++i) {
-            click(button("Form_1", "B1"));
+            click(button(name::FORM_1, name::B1));
         }
     });
     QTest::newRow("after help shown and hidden") << std::function<void()>([] {
-        qv::tk::DOMETHOD(QStringLiteral("qv_help"), QStringLiteral("Show"));
-        qv::tk::DOMETHOD(QStringLiteral("qv_help"), QStringLiteral("Hide"));
+        qv::tk::DOMETHOD(QString::fromLatin1(name::QV_HELP), QStringLiteral("Show"));
+        qv::tk::DOMETHOD(QString::fromLatin1(name::QV_HELP), QStringLiteral("Hide"));
     });
     QTest::newRow("after licence shown and closed") << std::function<void()>([] {
-        qv::tk::DOMETHOD(QStringLiteral("qv_lic"), QStringLiteral("Show"));
-        click(button("qv_lic", "Button_1"));
+        qv::tk::DOMETHOD(QString::fromLatin1(name::QV_LIC), QStringLiteral("Show"));
+        click(button(name::QV_LIC, name::BUTTON_1));
     });
 }
 
 void MainWindowTest::enterSettingStaysOn() {
     QFETCH(std::function<void()>, before);
     before();
-    QMainWindow* form = window("Form_1");
+    QMainWindow* form = window(name::FORM_1);
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
 
     QVERIFY(qv::tk::enterMovesFocus());
-    click(box("V1"));
+    click(box(name::V1));
     press(Qt::Key_Return);
-    QCOMPARE(focusName(), QStringLiteral("V2"));
+    QCOMPARE(focusName(), QString::fromLatin1(name::V2));
 }
 
 void MainWindowTest::clickGivesFocusAndDefaultBeforeTheAction_data() {
@@ -313,7 +313,7 @@ void MainWindowTest::clickGivesFocusAndDefaultBeforeTheAction_data() {
 
 void MainWindowTest::clickGivesFocusAndDefaultBeforeTheAction() {
     QFETCH(bool, byMouse);
-    QPushButton* b1 = button("Form_1", "B1");
+    QPushButton* b1 = button(name::FORM_1, name::B1);
     QVERIFY(!b1->hasFocus());
     QVERIFY(!b1->isDefault());
 
@@ -322,7 +322,7 @@ void MainWindowTest::clickGivesFocusAndDefaultBeforeTheAction() {
     int writes = 0;
     bool focusedDuringAction = false;
     bool defaultDuringAction = false;
-    QObject::connect(box("V2"), &QLineEdit::textChanged, b1, [&] {
+    QObject::connect(box(name::V2), &QLineEdit::textChanged, b1, [&] {
         ++writes;
         focusedDuringAction = b1->hasFocus();
         defaultDuringAction = b1->isDefault();
@@ -335,9 +335,9 @@ void MainWindowTest::clickGivesFocusAndDefaultBeforeTheAction() {
     QVERIFY(writes > 0);
     QVERIFY(focusedDuringAction);
     QVERIFY(defaultDuringAction);
-    QCOMPARE(focusName(), QStringLiteral("B1"));
+    QCOMPARE(focusName(), QString::fromLatin1(name::B1));
     QVERIFY(b1->isDefault());
-    QCOMPARE(box("V2")->text(), QStringLiteral("29.921"));
+    QCOMPARE(box(name::V2)->text(), QStringLiteral("29.921"));
 }
 
 void MainWindowTest::calculateFromTypedInput_data() {
@@ -361,12 +361,12 @@ void MainWindowTest::calculateFromTypedInput() {
     QFETCH(QString, elevation);
     QFETCH(QString, pressure);
     QFETCH(QStringList, shown);
-    QTest::keyClicks(box("V1"), elevation);
+    QTest::keyClicks(box(name::V1), elevation);
     press(Qt::Key_Tab);
-    QTest::keyClicks(box("V2"), pressure);
-    click(button("Form_1", "B1"));
+    QTest::keyClicks(box(name::V2), pressure);
+    click(button(name::FORM_1, name::B1));
     QCOMPARE(texts(ALL_BOXES), shown);
-    QCOMPARE(focusName(), QStringLiteral("B1"));
+    QCOMPARE(focusName(), QString::fromLatin1(name::B1));
 }
 
 QV_GUI_TEST_MAIN(MainWindowTest)

@@ -13,7 +13,7 @@ using namespace qv::guitest;
 namespace {
 
 QMenuBar* bar() {
-    return window("Form_1")->menuBar();
+    return window(name::FORM_1)->menuBar();
 }
 
 QAction* dropDown(const QString& caption) {
@@ -88,12 +88,8 @@ void MenuBarTest::showItemsShowTheirWindow_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("other");
-    QTest::newRow("About > License") << "About"
-                                     << "qv_lic"
-                                     << "qv_help";
-    QTest::newRow("Help > Help") << "Help"
-                                 << "qv_help"
-                                 << "qv_lic";
+    QTest::newRow("About > License") << "About" << name::QV_LIC << name::QV_HELP;
+    QTest::newRow("Help > Help") << "Help" << name::QV_HELP << name::QV_LIC;
 }
 
 void MenuBarTest::showItemsShowTheirWindow() {
@@ -127,16 +123,16 @@ void MenuBarTest::showItemsShowTheirWindow() {
 void MenuBarTest::exitEndsTheProgram_data() {
     QTest::addColumn<QString>("alsoShown");
     QTest::newRow("only Form_1 shown") << "";
-    QTest::newRow("licence window shown") << "qv_lic";
-    QTest::newRow("help window shown") << "qv_help";
+    QTest::newRow("licence window shown") << name::QV_LIC;
+    QTest::newRow("help window shown") << name::QV_HELP;
 }
 
 void MenuBarTest::exitEndsTheProgram() {
     QFETCH(QString, alsoShown);
     if (!alsoShown.isEmpty()) {
         qv::tk::DOMETHOD(alsoShown, QStringLiteral("Show"));
-        window("Form_1")->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window("Form_1")));
+        window(name::FORM_1)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window(name::FORM_1)));
     }
     pick(QStringLiteral("File"));
     QCOMPARE(takeExitCodes(), std::vector<int>{0});

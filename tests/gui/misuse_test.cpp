@@ -21,7 +21,7 @@ namespace {
 using Steps = std::function<void()>;
 
 void mainWindow() {
-    tk::DEFINEWINDOW({.name = QStringLiteral("Form_1"), .main = true});
+    tk::DEFINEWINDOW({.name = QString::fromLatin1(name::FORM_1), .main = true});
 }
 
 void definedMainWindow() {
@@ -110,28 +110,28 @@ void MisuseTest::misuseIsFatal_data() {
         definedMainWindow();
         tk::DEFINEWINDOW({.name = QStringLiteral("Other"), .main = true});
     });
-    row("window before the main window", "qv_help",
-        [] { tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")}); });
+    row("window before the main window", name::QV_HELP,
+        [] { tk::DEFINEWINDOW({.name = QString::fromLatin1(name::QV_HELP)}); });
     row("window name defined twice, case ignored", "form_1", [] {
         definedMainWindow();
         tk::DEFINEWINDOW({.name = QStringLiteral("form_1")});
     });
-    row("window defined inside another definition", "qv_help", [] {
+    row("window defined inside another definition", name::QV_HELP, [] {
         mainWindow();
-        tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")});
+        tk::DEFINEWINDOW({.name = QString::fromLatin1(name::QV_HELP)});
     });
-    row("activation while a definition is open", "Form_1", [] {
+    row("activation while a definition is open", name::FORM_1, [] {
         mainWindow();
-        tk::ACTIVATEWINDOW({QStringLiteral("Form_1")});
+        tk::ACTIVATEWINDOW({QString::fromLatin1(name::FORM_1)});
     });
     row("activation without the main window", "", [] {
         definedMainWindow();
-        tk::DEFINEWINDOW({.name = QStringLiteral("qv_help")});
+        tk::DEFINEWINDOW({.name = QString::fromLatin1(name::QV_HELP)});
         tk::ENDWINDOW();
-        tk::ACTIVATEWINDOW({QStringLiteral("qv_help")});
+        tk::ACTIVATEWINDOW({QString::fromLatin1(name::QV_HELP)});
     });
-    row("activation before any window", "Form_1",
-        [] { tk::ACTIVATEWINDOW({QStringLiteral("Form_1")}); });
+    row("activation before any window", name::FORM_1,
+        [] { tk::ACTIVATEWINDOW({QString::fromLatin1(name::FORM_1)}); });
     row("hot key for an unknown window", "nowhere", [] {
         definedMainWindow();
         tk::DEFINEHOTKEY(QStringLiteral("nowhere"), 0, tk::VK_ESCAPE, {});
@@ -142,12 +142,13 @@ void MisuseTest::misuseIsFatal_data() {
     });
     row("control name defined twice, case ignored", "l1", [] {
         definedMainWindow();
-        tk::DEFINELABEL({.name = QStringLiteral("L1"), .parent = QStringLiteral("Form_1")});
+        tk::DEFINELABEL(
+            {.name = QStringLiteral("L1"), .parent = QString::fromLatin1(name::FORM_1)});
         tk::DEFINEBUTTON({.name = QStringLiteral("l1"), .parent = QStringLiteral("FORM_1")});
     });
     row("second menu bar", "form_1", [] {
         definedMainWindow();
-        tk::DEFINEMAINMENU(QStringLiteral("Form_1"));
+        tk::DEFINEMAINMENU(QString::fromLatin1(name::FORM_1));
         tk::ENDMENU();
         tk::DEFINEMAINMENU(QStringLiteral("form_1"));
     });

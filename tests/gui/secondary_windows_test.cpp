@@ -64,8 +64,8 @@ Snapshot snapshot(const char* windowName) {
     return s;
 }
 
-const QString HELP = QStringLiteral("qv_help");
-const QString LICENCE = QStringLiteral("qv_lic");
+const QString HELP = QString::fromLatin1(name::QV_HELP);
+const QString LICENCE = QString::fromLatin1(name::QV_LIC);
 
 } // namespace
 
@@ -182,36 +182,36 @@ void SecondaryWindowsTest::showOfAVisibleWindowChangesNothing() {
     QMainWindow* w = window(qPrintable(name));
     doMethod(name, "Show");
     w->move(120, 90);
-    activate(window("Form_1"));
+    activate(window(name::FORM_1));
     const QRect geometry = w->frameGeometry();
 
     doMethod(name, "  SHOW ");
     QVERIFY(w->isVisible());
     QCOMPARE(w->frameGeometry(), geometry);
     QVERIFY(!w->isActiveWindow());
-    QCOMPARE(QApplication::activeWindow(), window("Form_1"));
+    QCOMPARE(QApplication::activeWindow(), window(name::FORM_1));
 }
 
 void SecondaryWindowsTest::hideOfAHiddenWindowChangesNothing() {
     doMethod(HELP, "Hide");
-    QVERIFY(!window("qv_help")->isVisible());
-    QCOMPARE(QApplication::activeWindow(), window("Form_1"));
-    QCOMPARE(QApplication::focusWidget(), box("V1"));
+    QVERIFY(!window(name::QV_HELP)->isVisible());
+    QCOMPARE(QApplication::activeWindow(), window(name::FORM_1));
+    QCOMPARE(QApplication::focusWidget(), box(name::V1));
 }
 
 void SecondaryWindowsTest::showHandlesWhatIsQueuedBeforeReturning() {
-    QCoreApplication::postEvent(box("V1"),
+    QCoreApplication::postEvent(box(name::V1),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
     doMethod(HELP, "Show");
-    QCOMPARE(box("V1")->text(), QStringLiteral("7"));
+    QCOMPARE(box(name::V1)->text(), QStringLiteral("7"));
 }
 
 void SecondaryWindowsTest::closeButtonHidesOnlyItsOwnWindow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("other");
-    QTest::newRow("Button_1 hides qv_lic") << LICENCE << "Button_1" << HELP;
-    QTest::newRow("Button_2 hides qv_help") << HELP << "Button_2" << LICENCE;
+    QTest::newRow("Button_1 hides qv_lic") << LICENCE << name::BUTTON_1 << HELP;
+    QTest::newRow("Button_2 hides qv_help") << HELP << name::BUTTON_2 << LICENCE;
 }
 
 void SecondaryWindowsTest::closeButtonHidesOnlyItsOwnWindow() {
@@ -223,7 +223,7 @@ void SecondaryWindowsTest::closeButtonHidesOnlyItsOwnWindow() {
     click(::button(qPrintable(name), qPrintable(button)));
     QVERIFY(!window(qPrintable(name))->isVisible());
     QVERIFY(window(qPrintable(other))->isVisible());
-    QVERIFY(window("Form_1")->isVisible());
+    QVERIFY(window(name::FORM_1)->isVisible());
 }
 
 void SecondaryWindowsTest::closeRequestHidesWithoutEnding_data() {
@@ -245,15 +245,15 @@ void SecondaryWindowsTest::closeRequestHidesWithoutEnding() {
 
 void SecondaryWindowsTest::closeRequestOnMainWindowEndsTheProgram() {
     doMethod(HELP, "Show");
-    window("Form_1")->close();
+    window(name::FORM_1)->close();
     QCOMPARE(takeExitCodes(), std::vector<int>{0});
 }
 
 void SecondaryWindowsTest::focusIsRememberedPerWindow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("close");
-    QTest::newRow("help") << HELP << "Button_2";
-    QTest::newRow("licence") << LICENCE << "Button_1";
+    QTest::newRow("help") << HELP << name::BUTTON_2;
+    QTest::newRow("licence") << LICENCE << name::BUTTON_1;
 }
 
 void SecondaryWindowsTest::focusIsRememberedPerWindow() {
@@ -275,8 +275,8 @@ void SecondaryWindowsTest::focusIsRememberedPerWindow() {
     click(closeButton);
     QVERIFY(!w->isVisible());
     QVERIFY(closeButton->isDefault());
-    activate(window("Form_1"));
-    QCOMPARE(QApplication::focusWidget(), box("V1"));
+    activate(window(name::FORM_1));
+    QCOMPARE(QApplication::focusWidget(), box(name::V1));
 
     doMethod(name, "Show");
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -288,10 +288,11 @@ void SecondaryWindowsTest::controlsLandOnTheWindowBeingDefined_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("controls");
     QTest::newRow("help lines named for vesk_help")
-        << HELP << QStringList{"Button_2"} + numbered("H", 0, 10);
+        << HELP << QStringList{name::BUTTON_2} + numbered("H", 0, 10);
     QTest::newRow("licence lines named for vesk_lic")
         << LICENCE
-        << QStringList{"Button_1"} + numbered("L", 0, 16) + QStringList{"ip1", "L17", "ip2"};
+        << QStringList{name::BUTTON_1} + numbered("L", 0, 16) +
+               QStringList{name::IP1, "L17", name::IP2};
 }
 
 void SecondaryWindowsTest::controlsLandOnTheWindowBeingDefined() {
@@ -320,7 +321,7 @@ void SecondaryWindowsTest::helpLines_data() {
 void SecondaryWindowsTest::helpLines() {
     QFETCH(int, row);
     QFETCH(QString, text);
-    QLabel* line = label("qv_help", QTest::currentDataTag());
+    QLabel* line = label(name::QV_HELP, QTest::currentDataTag());
     QVERIFY(line != nullptr);
     QCOMPARE(line->text(), text);
     QCOMPARE(line->geometry(), QRect(65, row, 450, 24));
@@ -359,16 +360,16 @@ void SecondaryWindowsTest::licenceLines_data() {
     line("L14", 65, 225, 450, "");
     line("L15", 65, 240, 450, "");
     line("L16", 210, 255, 450, "Contact Information");
-    line("ip1", 179, 280, 300, "Email: quorvane@example.org");
+    line(name::IP1, 179, 280, 300, "Email: quorvane@example.org");
     line("L17", 260, 294, 25, "~");
-    line("ip2", 184, 306, 300, "www.example.org/vesk");
+    line(name::IP2, 184, 306, 300, "www.example.org/vesk");
 }
 
 void SecondaryWindowsTest::licenceLines() {
     QFETCH(QRect, geometry);
     QFETCH(bool, textGiven);
     QFETCH(QString, text);
-    QLabel* line = label("qv_lic", QTest::currentDataTag());
+    QLabel* line = label(name::QV_LIC, QTest::currentDataTag());
     QVERIFY(line != nullptr);
     QCOMPARE(line->geometry(), geometry);
     if (textGiven) {
@@ -391,7 +392,7 @@ void SecondaryWindowsTest::licenceNoticeIsTheGplNotice() {
     const auto paragraph = [](const QStringList& lines) {
         QStringList texts;
         for (const QString& name : lines) {
-            texts << label("qv_lic", qPrintable(name))->text();
+            texts << label(name::QV_LIC, qPrintable(name))->text();
         }
         return texts.join(QLatin1Char(' ')).simplified();
     };
@@ -414,7 +415,7 @@ void SecondaryWindowsTest::licenceNoticeIsTheGplNotice() {
 void SecondaryWindowsTest::linesFitTheirWidth_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
-    for (const QString& line : numbered("L", 0, 17) + QStringList{"ip1", "ip2"}) {
+    for (const QString& line : numbered("L", 0, 17) + QStringList{name::IP1, name::IP2}) {
         QTest::addRow("qv_lic %s", qPrintable(line)) << LICENCE << line;
     }
     for (const QString& line : numbered("H", 0, 10)) {
@@ -433,17 +434,17 @@ void SecondaryWindowsTest::linesFitTheirWidth() {
 
 void SecondaryWindowsTest::linksLookLikeLinks() {
     const QColor blue(0, 0, 255);
-    for (QWidget* w : controlsOf("qv_lic")) {
-        const bool link =
-            w->objectName() == QLatin1String("ip1") || w->objectName() == QLatin1String("ip2");
+    for (QWidget* w : controlsOf(name::QV_LIC)) {
+        const bool link = w->objectName() == QString::fromLatin1(name::IP1) ||
+                          w->objectName() == QString::fromLatin1(name::IP2);
         QCOMPARE(w->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (auto* l = qobject_cast<QLabel*>(w)) {
             QCOMPARE(l->font().underline(), link);
             QCOMPARE(l->palette().color(QPalette::WindowText) == blue, link);
         }
     }
-    QCOMPARE(window("qv_lic")->centralWidget()->cursor().shape(), Qt::ArrowCursor);
-    for (QWidget* w : controlsOf("qv_help")) {
+    QCOMPARE(window(name::QV_LIC)->centralWidget()->cursor().shape(), Qt::ArrowCursor);
+    for (QWidget* w : controlsOf(name::QV_HELP)) {
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 }
@@ -456,14 +457,13 @@ void SecondaryWindowsTest::clickOnAPlainLineDoesNothing_data() {
     QTest::newRow("qv_lic empty L2") << LICENCE << "L2";
     QTest::newRow("qv_lic ~ L17") << LICENCE << "L17";
     QTest::newRow("qv_help H1") << HELP << "H1";
-    QTest::newRow("Form_1 caption L1") << "Form_1"
-                                       << "L1";
+    QTest::newRow("Form_1 caption L1") << name::FORM_1 << "L1";
 }
 
 void SecondaryWindowsTest::clickOnAPlainLineDoesNothing() {
     QFETCH(QString, name);
     QFETCH(QString, line);
-    if (name != QLatin1String("Form_1")) {
+    if (name != QString::fromLatin1(name::FORM_1)) {
         doMethod(name, "Show");
         QVERIFY(QTest::qWaitForWindowActive(window(qPrintable(name))));
     }

@@ -83,7 +83,7 @@ Number real(double value, int decimals) {
 }
 
 void write(const char* name, const Number& value) {
-    qv::tk::SETPROPERTY(QStringLiteral("Form_1"), QString::fromLatin1(name),
+    qv::tk::SETPROPERTY(QString::fromLatin1(name::FORM_1), QString::fromLatin1(name),
                         QStringLiteral("value"), value);
 }
 
@@ -124,7 +124,7 @@ void ValueBoxTest::typingFilter() {
     QFETCH(int, row);
     QFETCH(Entry, entry);
     const Edit& e = EDITS[row];
-    QLineEdit* v1 = box("V1");
+    QLineEdit* v1 = box(name::V1);
     apply(v1, e, entry);
     QCOMPARE(v1->text(), QString::fromLatin1(e.text));
     QCOMPARE(v1->cursorPosition(), e.caret);
@@ -157,8 +157,8 @@ void ValueBoxTest::resultBoxRefusesEdits_data() {
 
 void ValueBoxTest::resultBoxRefusesEdits() {
     QFETCH(std::function<void(QLineEdit*)>, edit);
-    QLineEdit* v4 = box("V4");
-    write("V4", real(-2.5, 2));
+    QLineEdit* v4 = box(name::V4);
+    write(name::V4, real(-2.5, 2));
     QCOMPARE(v4->text(), QStringLiteral("-2.50"));
 
     click(v4);
@@ -167,15 +167,15 @@ void ValueBoxTest::resultBoxRefusesEdits() {
     QCOMPARE(v4->text(), QStringLiteral("-2.50"));
 
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button("Form_1", "B1"));
+    QCOMPARE(QApplication::focusWidget(), button(name::FORM_1, name::B1));
 }
 
 void ValueBoxTest::resultBoxTextCanBeCopied() {
-    write("V3", real(212, 2));
+    write(name::V3, real(212, 2));
     QApplication::clipboard()->clear();
-    click(box("V3"));
-    QTest::keyClick(box("V3"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box("V3"), Qt::Key_C, Qt::ControlModifier);
+    click(box(name::V3));
+    QTest::keyClick(box(name::V3), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box(name::V3), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("212.00"));
 }
 
@@ -185,22 +185,15 @@ void ValueBoxTest::writeShowsTheNumber_data() {
     QTest::addColumn<Number>("value");
     QTest::addColumn<QString>("shown");
     constexpr double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("29.921 into V2") << "V2"
-                                    << "" << real(29.921, 3) << "29.921";
-    QTest::newRow("212 rounded into V3") << "V3"
-                                         << "" << real(212, 2) << "212.00";
-    QTest::newRow("leading minus shows whole") << "V4"
-                                               << "" << real(-2.38, 2) << "-2.38";
-    QTest::newRow("minus one half -> -0.50") << "V4"
-                                             << "0" << real(-0.5, 2) << "-0.50";
-    QTest::newRow("whole 0 into 212.00 -> 0") << "V5"
-                                              << "212.00" << Number::whole(0) << "0";
-    QTest::newRow("NaN leaves the box empty") << "V3"
-                                              << "212.00" << real(std::nan(""), 2) << "";
-    QTest::newRow("+infinity leaves the box empty") << "V5"
-                                                    << "5.00" << real(inf, 2) << "";
-    QTest::newRow("-infinity leaves the box empty") << "V3"
-                                                    << "" << real(-inf, 2) << "";
+    QTest::newRow("29.921 into V2") << name::V2 << "" << real(29.921, 3) << "29.921";
+    QTest::newRow("212 rounded into V3") << name::V3 << "" << real(212, 2) << "212.00";
+    QTest::newRow("leading minus shows whole") << name::V4 << "" << real(-2.38, 2) << "-2.38";
+    QTest::newRow("minus one half -> -0.50") << name::V4 << "0" << real(-0.5, 2) << "-0.50";
+    QTest::newRow("whole 0 into 212.00 -> 0") << name::V5 << "212.00" << Number::whole(0) << "0";
+    QTest::newRow("NaN leaves the box empty")
+        << name::V3 << "212.00" << real(std::nan(""), 2) << "";
+    QTest::newRow("+infinity leaves the box empty") << name::V5 << "5.00" << real(inf, 2) << "";
+    QTest::newRow("-infinity leaves the box empty") << name::V3 << "" << real(-inf, 2) << "";
 }
 
 void ValueBoxTest::writeShowsTheNumber() {
@@ -233,7 +226,7 @@ void ValueBoxTest::writeOfTheSameValueChangesNothing() {
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
     QFETCH(Number, value);
-    QLineEdit* v1 = box("V1");
+    QLineEdit* v1 = box(name::V1);
     v1->setText(text);
     if (selectionLength > 0) {
         v1->setSelection(selectionStart, selectionLength);
@@ -245,7 +238,7 @@ void ValueBoxTest::writeOfTheSameValueChangesNothing() {
     QSignalSpy changes(v1, &QLineEdit::textChanged);
     QSignalSpy moves(v1, &QLineEdit::cursorPositionChanged);
 
-    write("V1", value);
+    write(name::V1, value);
     QCOMPARE(v1->text(), text);
     QCOMPARE(v1->cursorPosition(), caret);
     QCOMPARE(v1->selectedText(), selected);

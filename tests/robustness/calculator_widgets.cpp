@@ -6,7 +6,7 @@
 namespace qv::robustness {
 
 QAction* menuItem(const char* caption) {
-    QMainWindow* form = window("Form_1");
+    QMainWindow* form = window(name::FORM_1);
     if (form == nullptr) {
         return nullptr;
     }

@@ -8,6 +8,7 @@
 
 namespace qv::robustness {
 
+namespace name = app::name;
 using guitest::box;
 using guitest::control;
 using guitest::controlsOf;

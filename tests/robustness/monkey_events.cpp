@@ -65,7 +65,7 @@ int between(Engine& engine, int low, int high) {
 // Keys go where the keyboard is; with no window holding it the user first clicks the main one.
 void keyboardReady() {
     if (QGuiApplication::focusWindow() == nullptr && QApplication::focusWidget() == nullptr) {
-        window("Form_1")->activateWindow();
+        window(name::FORM_1)->activateWindow();
         QCoreApplication::processEvents();
     }
 }
@@ -123,7 +123,7 @@ QString compose(Engine& engine) {
     return QStringLiteral("compose ") + quoted(text);
 }
 
-const char* const boxNames[] = {"V1", "V2", "V3", "V4", "V5"};
+const char* const boxNames[] = {name::V1, name::V2, name::V3, name::V4, name::V5};
 
 // Text dragged from another program and dropped on a box that takes drops.
 QString drop(Engine& engine) {
@@ -158,7 +158,7 @@ QString select(Engine& engine) {
 }
 
 QString clickControl(Engine& engine) {
-    const QList<QWidget*> controls = controlsOf("Form_1");
+    const QList<QWidget*> controls = controlsOf(name::FORM_1);
     QWidget* target =
         controls[static_cast<qsizetype>(below(engine, static_cast<std::size_t>(controls.size())))];
     const QPoint at(between(engine, 0, target->width() - 1),
@@ -181,14 +181,14 @@ QString clickControl(Engine& engine) {
 
 // The user going back to an input box to edit it.
 QString clickInputBox(Engine& engine) {
-    QLineEdit* target = box(below(engine, 2) == 0 ? "V1" : "V2");
+    QLineEdit* target = box(below(engine, 2) == 0 ? name::V1 : name::V2);
     const QPoint at(between(engine, 0, target->width() - 1), target->height() / 2);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
     return QStringLiteral("click %1 at %2").arg(target->objectName()).arg(at.x());
 }
 
 QString calculate(Engine&) {
-    QWidget* b1 = control("Form_1", "B1");
+    QWidget* b1 = control(name::FORM_1, name::B1);
     QTest::mouseClick(b1, Qt::LeftButton, Qt::NoModifier, b1->rect().center());
     return QStringLiteral("click Calculate");
 }
@@ -201,17 +201,17 @@ QString pickMenu(Engine& engine) {
 
 QString closeSecondary(Engine& engine) {
     const bool licence = below(engine, 2) == 0;
-    const char* name = licence ? "qv_lic" : "qv_help";
+    const char* name = licence ? name::QV_LIC : name::QV_HELP;
     if (!window(name)->isVisible()) {
         return QStringLiteral("(%1 is hidden: nothing to close)").arg(QLatin1String(name));
     }
-    QWidget* close = control(name, licence ? "Button_1" : "Button_2");
+    QWidget* close = control(name, licence ? name::BUTTON_1 : name::BUTTON_2);
     QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
     return QStringLiteral("click Close of ") + QLatin1String(name);
 }
 
 QString activateMain(Engine&) {
-    window("Form_1")->activateWindow();
+    window(name::FORM_1)->activateWindow();
     return QStringLiteral("activate Form_1");
 }
 

@@ -47,7 +47,7 @@ QString brokenResultBox(const char* name) {
 }
 
 QString brokenProcess() {
-    if (QMainWindow* form = window("Form_1"); form == nullptr || !form->isVisible()) {
+    if (QMainWindow* form = window(name::FORM_1); form == nullptr || !form->isVisible()) {
         return QStringLiteral("Form_1 is gone");
     }
     const testsupport::Recorded& recorded = testsupport::recorded();
@@ -67,7 +67,7 @@ QString brokenProcess() {
 
 QStringList secondaryContents() {
     QStringList out;
-    for (const char* name : {"qv_help", "qv_lic"}) {
+    for (const char* name : {name::QV_HELP, name::QV_LIC}) {
         QMainWindow* w = window(name);
         out << QStringLiteral("%1: %2").arg(
             QLatin1String(name), w != nullptr ? w->windowTitle() : QStringLiteral("gone"));
@@ -88,10 +88,10 @@ QStringList secondaryContents() {
 
 QString brokenInvariant(const QStringList& secondaryAtStart) {
     QString broken = brokenProcess();
-    for (const char* name : {"V1", "V2"}) {
+    for (const char* name : {name::V1, name::V2}) {
         broken = broken.isEmpty() ? brokenInputBox(name) : broken;
     }
-    for (const char* name : {"V3", "V4", "V5"}) {
+    for (const char* name : {name::V3, name::V4, name::V5}) {
         broken = broken.isEmpty() ? brokenResultBox(name) : broken;
     }
     if (broken.isEmpty() && secondaryContents() != secondaryAtStart) {

@@ -95,6 +95,30 @@ def read_text(path):
         return f.read()
 
 
+class FrameLog:
+    """The geometry of each child of the root window as it was when first mapped, and the
+    frame each client window was first put into. Fed from an event stream that starts
+    before the program does, so nothing the program or window manager does is missed."""
+
+    def __init__(self):
+        self.geometry = {}
+        self.first_mapped = {}
+        self.frame = {}
+
+    def feed(self, event):
+        if event.code in (xc.CREATE_NOTIFY, xc.CONFIGURE_NOTIFY):
+            self.geometry[event.window] = event.rect
+        elif event.code == xc.MAP_NOTIFY:
+            self.first_mapped.setdefault(event.window, self.geometry.get(event.window))
+        elif event.code == xc.REPARENT_NOTIFY:
+            self.frame.setdefault(event.window, event.parent)
+
+    def first_frame(self, client):
+        frame = self.frame.get(client)
+        rect = self.first_mapped.get(frame)
+        return rect.outer() if rect else None
+
+
 class Desktop:
     """An Xvfb display of its own with openbox managing it, watched from a connection of
     the driver's own."""
@@ -105,6 +129,7 @@ class Desktop:
         self.xvfb = None
         self.openbox = None
         self.x = None
+        self.frames = FrameLog()
         self.tokens = itertools.count(1)
 
     def __enter__(self):
@@ -184,13 +209,14 @@ class Desktop:
 
     # Waiting on the X server's event stream.
     def wait_event(self, what, matches, alive=lambda: True, timeout=WINDOW_WAIT):
-        """Reads events until one matches; `alive` may raise."""
+        """Reads events, keeping the frame log, until one matches; `alive` may raise."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             alive()
             event = self.x.next_event(POLL)
             if event is None:
                 continue
+            self.frames.feed(event)
             if matches(event):
                 return event
         raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
@@ -219,6 +245,12 @@ class Desktop:
         self.wait_event("openbox to answer a frame-extents request",
                         lambda event: event.code == xc.PROPERTY_NOTIFY and
                         event.window == self.probe_window and event.atom == extents)
+
+    def first_frame(self, client):
+        """Left, top, width and height of the client's frame when it was first mapped."""
+        self.wait_event(f"the frame of window {client:#x} to be mapped",
+                        lambda event: self.frames.first_frame(client) is not None)
+        return self.frames.first_frame(client)
 
     # Input, the way a user gives it: XTEST events to whatever has the focus.
     def click(self, x, y, repeat=1, delay=80):

@@ -185,8 +185,30 @@ for _name, (_caption, _title, _frame) in SECONDARY.items():
     scenario(f"escape_in_{_name}")(escape_in_secondary(_caption, _title))
 
 
+def first_frame(show, title, expected):
+    """The window manager's frame has the window's outer size and place from the first
+    map on: the toolkit knows the frame before it maps the window."""
+
+    def run(app):
+        main_window(app)
+        show(app)
+        rect = app.desktop.first_frame(app.windows[title])
+        check(rect == expected, f"frame first mapped as {rect}, expected {expected}")
+
+    return run
+
+
 def show_by_menu(caption, title):
     return lambda app: show_secondary(app, caption, title)
+
+
+FIRST_FRAMES = {
+    "first_frame_main": (lambda app: None, MAIN_TITLE, MAIN_FRAME),
+    **{f"first_frame_{name}": (show_by_menu(caption, title), title, frame)
+       for name, (caption, title, frame) in SECONDARY.items()},
+}
+for _name, (_show, _title, _frame) in FIRST_FRAMES.items():
+    scenario(_name)(first_frame(_show, _title, _frame))
 
 
 show_licence = show_by_menu(*SECONDARY["licence_window"][:2])

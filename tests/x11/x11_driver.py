@@ -239,6 +239,17 @@ def contact_links(app):
     check(app.desktop.mapped(licence), "the licence window went away")
 
 
+@scenario("contact_link_double_click")
+def contact_link_double_click(app):
+    main_window(app)
+    licence = show_licence(app)
+    click_link(app, licence, MAIL_LINK, repeat=2)
+    expect_shell_requests(app, [MAIL_TARGET])
+    separate_click_gap()
+    click_link(app, licence, MAIL_LINK)
+    expect_shell_requests(app, [MAIL_TARGET] * 2)
+
+
 @scenario("calculate_runs_on")
 def calculate_runs_on(app):
     main_window(app)

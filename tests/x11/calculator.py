@@ -17,6 +17,9 @@ CONTROL_TEXT = (10, 8)  # from a caption's top-left corner into its text
 
 # Controls of Form_1 (column and row below the menu bar) and of the licence window.
 CALCULATE = (285, 12)
+ELEVATION = (210, 97)
+PRESSURE = (210, 147)
+CORRECTED = (500, 197)
 MAIL_LINK = (179, 280)
 WEB_LINK = (184, 306)
 MAIL_TARGET = "mailto:quorvane@example.org"
@@ -100,3 +103,10 @@ def activate_main(app):
     app.desktop.click(*client_point(app.desktop, form, EMPTY_SPOT))
     app.active(MAIN_TITLE)
 
+
+def read_box(app, place):
+    """A box's text as a user would take it: click it, select all, copy."""
+    app.desktop.click(*form_control(app, place))
+    app.desktop.key("ctrl+a", "ctrl+c")
+    app.settle(MAIN_TITLE)
+    return app.desktop.clipboard()

@@ -266,6 +266,9 @@ class Desktop:
     def park_pointer(self):
         self.run("xdotool", "mousemove", "1270", "1014")
 
+    def clipboard(self):
+        return self.run("xclip", "-o", "-selection", "clipboard")
+
     # What the server and the window manager report.
     def find(self, title):
         out = self.run("xdotool", "search", "--onlyvisible", "--name",
@@ -311,7 +314,7 @@ class Desktop:
 class App:
     """The calculator, started from a fresh directory with a fake xdg-open first on PATH."""
 
-    def __init__(self, desktop, binary, workdir):
+    def __init__(self, desktop, binary, workdir, env=None):
         self.desktop = desktop
         self.cwd = os.path.join(workdir, "cwd")
         self.shell_log = os.path.join(workdir, "xdg-open.args")
@@ -320,7 +323,8 @@ class App:
         os.makedirs(self.cwd)
         os.makedirs(self.fake_bin)
         self._write_fake_xdg_open(os.path.join(self.fake_bin, "xdg-open"))
-        env = dict(desktop.env, PATH=self.fake_bin + os.pathsep + desktop.env["PATH"])
+        env = dict(desktop.env, PATH=self.fake_bin + os.pathsep + desktop.env["PATH"],
+                   **(env or {}))
         self.out_path = os.path.join(workdir, "quorvane.out")
         self.err_path = os.path.join(workdir, "quorvane.err")
         self.windows = {}

@@ -13,19 +13,22 @@ import argparse
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
 
 import xconnection
-from calculator import (CALCULATE, MAIL_LINK, MAIL_TARGET, MAIN_FRAME, MAIN_TITLE, MENU_FILE,
-                        SECONDARY, WEB_LINK, WEB_TARGET, activate_main, close_box,
-                        close_secondary, control_point, form_control, main_window,
-                        maximize_box, open_menu, pick_menu, show_secondary)
-from desktop import App, Desktop, Failure, check, files_in
+from calculator import (CALCULATE, CORRECTED, ELEVATION, MAIL_LINK, MAIL_TARGET, MAIN_FRAME,
+                        MAIN_TITLE, MENU_FILE, PRESSURE, SECONDARY, WEB_LINK, WEB_TARGET,
+                        activate_main, close_box, close_secondary, control_point, form_control,
+                        main_window, maximize_box, open_menu, pick_menu, read_box,
+                        show_secondary)
+from desktop import App, Desktop, Failure, check, clean_environment, files_in
 
-REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop")
-TOOL_PACKAGES = "xvfb, openbox, xdotool, x11-utils"
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "localedef",
+                  "locale")
+TOOL_PACKAGES = "xvfb, openbox, xdotool, x11-utils, xclip, locales"
 # Clicks this far apart are two clicks, not a double-click: longer than Qt's 400 ms
 # double-click interval. Only spacing: no check relies on it.
 SEPARATE_CLICKS = 0.6
@@ -33,19 +36,22 @@ SEPARATE_CLICKS = 0.6
 SCENARIOS = {}
 
 
-def scenario(name):
-    """A scenario acting on a calculator started on a desktop of its own."""
+def scenario(name, environment=None):
+    """A scenario acting on a calculator started on a desktop of its own. `environment`
+    makes, in the test's folder, what the calculator's environment adds."""
 
     def register(body):
-        SCENARIOS[name] = lambda binary, workdir: run_with_app(binary, workdir, body)
+        SCENARIOS[name] = lambda binary, workdir: run_with_app(binary, workdir, body,
+                                                                environment)
         return body
 
     return register
 
 
-def run_with_app(binary, workdir, body):
+def run_with_app(binary, workdir, body, environment):
     with Desktop(workdir) as desktop:
-        app = App(desktop, binary, workdir)
+        env = environment(workdir) if environment else None
+        app = App(desktop, binary, workdir, env)
         try:
             body(app)
         finally:
@@ -258,6 +264,34 @@ def calculate_runs_on(app):
     app.expect_running(MAIN_TITLE)
     app.desktop.key("Escape")
     app.expect_exit(0)
+
+
+def german_locale(workdir):
+    """de_DE.UTF-8 built into the test's folder, so that a fresh machine needs no change."""
+    directory = os.path.join(workdir, "locales")
+    os.makedirs(directory)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                           os.path.join(directory, "de_DE.UTF-8")],
+                          capture_output=True, text=True, check=False)
+    check(made.returncode == 0, "localedef could not build de_DE.UTF-8 (Debian package "
+                                f"locales): {made.stdout.strip()} {made.stderr.strip()}")
+    env = {"LANG": "de_DE.UTF-8", "LOCPATH": directory}
+    shown = subprocess.run(["locale", "-k", "decimal_point"], capture_output=True, text=True,
+                           env=dict(clean_environment(workdir), **env), check=False)
+    check('decimal_point=","' in shown.stdout,
+          f"de_DE.UTF-8 from {directory} does not load: {shown.stdout} {shown.stderr}")
+    return env
+
+
+@scenario("locale_de", environment=german_locale)
+def locale_de(app):
+    main_window(app)
+    app.desktop.click(*form_control(app, ELEVATION))
+    app.desktop.type("1000")
+    app.desktop.click(*form_control(app, CALCULATE))
+    expected = {"pressure": "29.921", "corrected": "210.20"}
+    shown = {"pressure": read_box(app, PRESSURE), "corrected": read_box(app, CORRECTED)}
+    check(shown == expected, f"the boxes show {shown}, expected {expected}")
 
 
 def missing_tools(tools):

@@ -200,6 +200,11 @@ class Desktop:
         stop(self.openbox)
         stop(self.xvfb)
 
+    def kill_server(self):
+        """The display goes away under its clients, as when a remote session drops."""
+        self.xvfb.kill()
+        self.xvfb.wait()
+
     def run(self, *command, check_rc=True):
         result = subprocess.run(command, env=self.env, capture_output=True, text=True,
                                 timeout=10)
@@ -344,6 +349,9 @@ class App:
 
     def alive(self):
         return self.process.poll() is None
+
+    def errors(self):
+        return read_text(self.err_path).strip()
 
     def output(self):
         return (read_text(self.out_path) + read_text(self.err_path)).strip()

@@ -6,7 +6,8 @@
 
 Most scenarios start a fresh X server, window manager and calculator, act through xdotool
 as a user would (keys through XTEST, clicks at screen positions) and check what the X
-server, the window manager and the program's exit report.
+server, the window manager and the program's exit report. The others start the calculator
+where it cannot open a display at all.
 """
 
 import argparse
@@ -24,7 +25,8 @@ from calculator import (CALCULATE, CORRECTED, ELEVATION, MAIL_LINK, MAIL_TARGET,
                         activate_main, close_box, close_secondary, control_point, form_control,
                         main_window, maximize_box, open_menu, pick_menu, read_box,
                         show_secondary)
-from desktop import App, Desktop, Failure, check, clean_environment, files_in
+from desktop import (EXIT_WAIT, App, Desktop, Failure, check, child_setup, clean_environment,
+                     describe_exit, files_in)
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "localedef",
                   "locale")
@@ -32,6 +34,7 @@ TOOL_PACKAGES = "xvfb, openbox, xdotool, x11-utils, xclip, locales"
 # Clicks this far apart are two clicks, not a double-click: longer than Qt's 400 ms
 # double-click interval. Only spacing: no check relies on it.
 SEPARATE_CLICKS = 0.6
+UNUSED_DISPLAY = "4242"
 
 SCENARIOS = {}
 
@@ -43,6 +46,16 @@ def scenario(name, environment=None):
     def register(body):
         SCENARIOS[name] = lambda binary, workdir: run_with_app(binary, workdir, body,
                                                                 environment)
+        return body
+
+    return register
+
+
+def bare_scenario(name):
+    """A scenario that starts the calculator itself, without a desktop."""
+
+    def register(body):
+        SCENARIOS[name] = body
         return body
 
     return register
@@ -292,6 +305,64 @@ def locale_de(app):
     expected = {"pressure": "29.921", "corrected": "210.20"}
     shown = {"pressure": read_box(app, PRESSURE), "corrected": read_box(app, CORRECTED)}
     check(shown == expected, f"the boxes show {shown}, expected {expected}")
+
+
+def display_lost(show):
+    def run(app):
+        main_window(app)
+        show(app)
+        app.desktop.kill_server()
+        app.expect_exit(1)
+        check("X11 connection broke" in app.errors(),
+              f"no word of the lost connection on stderr: {app.errors()!r}")
+
+    return run
+
+
+DISPLAY_LOSSES = {
+    "display_lost_main": lambda app: None,
+    "display_lost_licence": show_licence,
+}
+for _name, _show in DISPLAY_LOSSES.items():
+    scenario(_name)(display_lost(_show))
+
+
+# How each start without a usable display is made, and what its message must name.
+NO_DISPLAY = {
+    "DISPLAY unset": ({}, "DISPLAY is not set"),
+    f"DISPLAY=:{UNUSED_DISPLAY}": ({"DISPLAY": ":" + UNUSED_DISPLAY}, ":" + UNUSED_DISPLAY),
+    "QT_QPA_PLATFORM=wayland": ({"QT_QPA_PLATFORM": "wayland"}, "wayland"),
+}
+
+
+def says_no_display(stderr, named):
+    return any("cannot open the display" in line.lower() and named in line
+               for line in stderr.splitlines())
+
+
+def start_without_display(binary, workdir, how, change, named):
+    cwd = os.path.join(workdir, "cwd")
+    os.makedirs(cwd)
+    try:
+        result = subprocess.run([binary], cwd=cwd, env=dict(clean_environment(workdir), **change),
+                                capture_output=True, text=True, timeout=EXIT_WAIT,
+                                preexec_fn=child_setup, check=False)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{how}: quorvane still runs {EXIT_WAIT:.0f} s after start") from None
+    check(result.returncode == 1, f"{how}: quorvane ended with {describe_exit(result.returncode)}"
+                                  f", expected status 1: {result.stderr.strip()}")
+    left = files_in(cwd)
+    check(not left, f"{how}: quorvane left {left} in its working directory")
+    check(says_no_display(result.stderr, named),
+          f"{how}: no line saying it cannot open the display {named!r}: {result.stderr!r}")
+
+
+@bare_scenario("no_display")
+def no_display(binary, workdir):
+    socket = f"/tmp/.X11-unix/X{UNUSED_DISPLAY}"
+    check(not os.path.exists(socket), f"display :{UNUSED_DISPLAY} is in use ({socket})")
+    for number, (how, (change, named)) in enumerate(NO_DISPLAY.items()):
+        start_without_display(binary, os.path.join(workdir, str(number)), how, change, named)
 
 
 def missing_tools(tools):

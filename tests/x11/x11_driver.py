@@ -3,19 +3,15 @@
 
     x11_driver.py --list
     x11_driver.py --binary PATH --scenario NAME
-    x11_driver.py --binary PATH --screenshots DIR
 
-Each scenario starts a fresh X server, window manager and calculator, acts through
-xdotool as a user would (keys through XTEST, clicks at screen positions) and checks what
-the X server and the window manager report. Everything started is ended on the way out,
-also when the driver itself is killed.
+Most scenarios start a fresh X server, window manager and calculator, act through xdotool
+as a user would (keys through XTEST, clicks at screen positions) and check what the X
+server, the window manager and the program's exit report. The others start the calculator
+where it cannot open a display at all.
 """
 
 import argparse
-import ctypes
 import os
-import re
-import select
 import shutil
 import signal
 import subprocess
@@ -23,394 +19,121 @@ import sys
 import tempfile
 import time
 
-MAIN_TITLE = "Quorvane  --- Ver 3.00"
-MAIN_FRAME = (100, 100, 615, 340)  # left, top, width, height of the outer frame
-SCREEN = "1280x1024x24"
-EXIT_WAIT = 3.0
-WINDOW_WAIT = 10.0
-POLL = 0.02
-
-# Points relative to the top-left corner of Form_1's client window. The menu bar is drawn
-# by the toolkit inside that window, so these follow from its captions, not from the WM.
-MENU_FILE = (20, 8)
-MENU_ABOUT = (62, 8)
-MENU_HELP = (108, 8)
-FIRST_ITEM = (21, 21)  # from a drop-down's caption to the middle of its only item
-MENU_BAR_HEIGHT = 19
-EMPTY_SPOT = (560, 300)  # clear of Form_1's controls and of both secondary windows
-CONTROL_TEXT = (10, 8)  # from a caption's top-left corner into its text
-
-REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop")
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def die_with_parent():
-    """Child set-up: the kernel ends the child when the driver goes, even by SIGKILL."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    pr_set_pdeathsig = 1
-    libc.prctl(pr_set_pdeathsig, signal.SIGTERM)
-
-
-def wait_for(what, probe, timeout):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
-        time.sleep(POLL)
-
-
-def stop(process):
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=2)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-class Desktop:
-    """An Xvfb display of its own with openbox managing it."""
-
-    def __init__(self, workdir):
-        self.workdir = workdir
-        self.env = self._environment()
-        self.xvfb = None
-        self.openbox = None
-
-    def _environment(self):
-        home = os.path.join(self.workdir, "home")
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        # A clean environment: no desktop theme, style or platform choice of the caller.
-        return {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "HOME": home,
-            "XDG_RUNTIME_DIR": runtime,
-            "LANG": "C.UTF-8",
-        }
-
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        try:
-            # -displayfd lets the server pick a free display, so parallel runs never collide.
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten",
-                 "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                preexec_fn=die_with_parent)
-            os.close(write_end)
-            self.env["DISPLAY"] = ":" + self._read_display(read_end)
-        finally:
-            os.close(read_end)
-        self.openbox = subprocess.Popen(
-            ["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        wait_for("openbox to manage the display", self._wm_running, WINDOW_WAIT)
-        # The first XTEST key switches the core keyboard to the XTEST device, and openbox
-        # answers the mapping change by grabbing its key bindings afresh. Have that happen
-        # now: an Alt+F4 racing with it reaches the client instead of openbox.
-        self.key("shift")
-        return self
-
-    def _read_display(self, fd):
-        text = b""
-        deadline = time.monotonic() + WINDOW_WAIT
-        while not text.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            ready, _, _ = select.select([fd], [], [], max(left, 0))
-            chunk = os.read(fd, 16) if ready else b""
-            if not chunk:
-                raise Failure("Xvfb did not report a display number")
-            text += chunk
-        return text.decode().strip()
-
-    def _wm_running(self):
-        check(self.openbox.poll() is None, "openbox ended at start-up")
-        return "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                         check_rc=False)
-
-    def __exit__(self, *exc):
-        stop(self.openbox)
-        stop(self.xvfb)
-
-    def run(self, *command, check_rc=True):
-        result = subprocess.run(command, env=self.env, capture_output=True, text=True,
-                                timeout=10)
-        if check_rc and result.returncode != 0:
-            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
-        return result.stdout
-
-    # Input, the way a user gives it: XTEST events to whatever has the focus.
-    def click(self, x, y, repeat=1):
-        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat),
-                 "--delay", "80", "1")
-
-    def key(self, *keys):
-        self.run("xdotool", "key", "--delay", "50", *keys)
-
-    def type(self, text):
-        self.run("xdotool", "type", "--delay", "50", text)
-
-    def park_pointer(self):
-        self.run("xdotool", "mousemove", "1270", "1014")
-
-    def find(self, title):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name",
-                       "^" + re.escape(title) + "$", check_rc=False)
-        ids = out.split()
-        return int(ids[0]) if ids else None
-
-    def active_window(self):
-        out = self.run("xdotool", "getactivewindow", check_rc=False).strip()
-        return int(out) if out else None
-
-    def mapped(self, window):
-        return "IsViewable" in self.run("xwininfo", "-id", str(window))
-
-    def client_rect(self, window):
-        info = self.run("xwininfo", "-id", str(window))
-
-        def field(name):
-            return int(re.search(name + r":\s+(-?\d+)", info).group(1))
-
-        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                field("Height"))
-
-    def frame_extents(self, window):
-        out = self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
-        found = re.search(r"=\s*(\d+), (\d+), (\d+), (\d+)", out)
-        return tuple(int(v) for v in found.groups()) if found else None
-
-    def outer_rect(self, window):
-        """Left, top, width and height of the frame, as the window manager reports it."""
-        extents = self.frame_extents(window)
-        if extents is None:
-            return None
-        left, right, top, bottom = extents
-        x, y, width, height = self.client_rect(window)
-        return (x - left, y - top, width + left + right, height + top + bottom)
-
-    def atoms(self, window, prop):
-        out = self.run("xprop", "-id", str(window), prop)
-        return set(re.findall(r"_[A-Z_]+", out.partition("=")[2]))
-
-
-class App:
-    """The calculator, started from a fresh directory with a fake xdg-open first on PATH."""
-
-    def __init__(self, desktop, binary, workdir):
-        self.desktop = desktop
-        self.cwd = os.path.join(workdir, "cwd")
-        self.shell_log = os.path.join(workdir, "xdg-open.args")
-        self.shell_calls = os.path.join(workdir, "xdg-open.calls")
-        fake_bin = os.path.join(workdir, "bin")
-        os.makedirs(self.cwd)
-        os.makedirs(fake_bin)
-        self._write_fake_xdg_open(os.path.join(fake_bin, "xdg-open"))
-        env = dict(desktop.env, PATH=fake_bin + os.pathsep + desktop.env["PATH"])
-        self.log = os.path.join(workdir, "quorvane.log")
-        with open(self.log, "wb") as log:
-            self.process = subprocess.Popen([binary], cwd=self.cwd, env=env,
-                                            stdout=log, stderr=subprocess.STDOUT,
-                                            preexec_fn=die_with_parent)
-
-    def _write_fake_xdg_open(self, path):
-        with open(path, "w", encoding="utf-8") as script:
-            script.write("#!/bin/sh\n"
-                         f"printf '%s\\n' \"$@\" >> '{self.shell_log}'\n"
-                         f"echo \"$#\" >> '{self.shell_calls}'\n")
-        os.chmod(path, 0o755)
-
-    def stop(self):
-        stop(self.process)
-
-    def alive(self):
-        return self.process.poll() is None
-
-    def output(self):
-        with open(self.log, encoding="utf-8", errors="replace") as log:
-            return log.read().strip()
-
-    def window(self, title):
-        """The visible window of that title, once the window manager has framed it."""
-
-        def framed():
-            check(self.alive(), f"quorvane ended early: {self.output()}")
-            window = self.desktop.find(title)
-            if window is None or self.desktop.frame_extents(window) is None:
-                return None
-            return window
-
-        return wait_for(f'window "{title}"', framed, WINDOW_WAIT)
-
-    def active(self, title):
-        window = self.window(title)
-        wait_for(f'"{title}" to be active', lambda: self.desktop.active_window() == window,
-                 WINDOW_WAIT)
-        return window
-
-    def main_window(self):
-        return self.active(MAIN_TITLE)
-
-    def expect_exit_zero(self):
-        try:
-            code = self.process.wait(timeout=EXIT_WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"quorvane still runs {EXIT_WAIT:.0f} s after the way out") from None
-        check(code == 0, f"quorvane ended with {code}, expected 0: {self.output()}")
-
-    def expect_running(self, seconds=1.0):
-        time.sleep(seconds)
-        check(self.alive(), f"quorvane ended ({self.process.returncode}), expected it to run")
-
-    def shell_requests(self):
-        def lines(path):
-            if not os.path.exists(path):
-                return []
-            with open(path, encoding="utf-8") as f:
-                return f.read().splitlines()
-
-        return lines(self.shell_log), lines(self.shell_calls)
-
-
-# Acting on the calculator's windows.
-
-def client_point(desktop, window, offset):
-    x, y, _, _ = desktop.client_rect(window)
-    return x + offset[0], y + offset[1]
-
-
-def control_point(desktop, window, col, row, menu_bar=0):
-    offset = (col + CONTROL_TEXT[0], row + menu_bar + CONTROL_TEXT[1])
-    return client_point(desktop, window, offset)
-
-
-def open_menu(app, caption):
-    """Click a caption of the menu bar; gives the point clicked once its drop-down is open."""
-    desktop = app.desktop
-    x, y = client_point(desktop, app.window(MAIN_TITLE), caption)
-    desktop.click(x, y)
-    wait_for("the drop-down to open", lambda: popup_count(desktop) > 0, WINDOW_WAIT)
-    return x, y
-
-
-def pick_menu(app, caption):
-    x, y = open_menu(app, caption)
-    app.desktop.click(x + FIRST_ITEM[0], y + FIRST_ITEM[1])
-
-
-def popup_count(desktop):
-    """Visible override-redirect windows of the calculator: its open drop-downs."""
-    out = desktop.run("xdotool", "search", "--onlyvisible", "--class", "quorvane",
-                      check_rc=False)
-    count = 0
-    for window in out.split():
-        if "Override Redirect State: yes" in desktop.run("xwininfo", "-id", window):
-            count += 1
-    return count
-
-
-def close_box(desktop, window):
-    """Middle of the close button at the right end of openbox's title bar."""
-    left, top, width, _ = desktop.outer_rect(window)
-    return left + width - 11, top + 10
-
-
-def maximize_box(desktop, window):
-    left, top, width, _ = desktop.outer_rect(window)
-    return left + width - 27, top + 10
-
-
-def settled_frame(desktop, window, expected):
-    """The toolkit corrects the frame at its first expose: allow it a moment to do so."""
-    try:
-        wait_for(f"frame {expected}", lambda: desktop.outer_rect(window) == expected, 2.0)
-    except Failure:
-        raise Failure(f"frame is {desktop.outer_rect(window)}, expected {expected}") from None
-
-
-def show_secondary(app, caption, title):
-    pick_menu(app, caption)
-    return app.active(title)
-
-
-def activate_main(app):
-    """Click an empty spot of Form_1 right of the secondary windows, as a user would."""
-    form = app.window(MAIN_TITLE)
-    app.desktop.click(*client_point(app.desktop, form, EMPTY_SPOT))
-    app.active(MAIN_TITLE)
-
-
-# Scenarios. Each gets a running calculator and desktop.
+import xconnection
+from calculator import (CALCULATE, CORRECTED, ELEVATION, MAIL_LINK, MAIL_TARGET, MAIN_FRAME,
+                        MAIN_TITLE, MENU_FILE, PRESSURE, SECONDARY, WEB_LINK, WEB_TARGET,
+                        activate_main, close_box, close_secondary, control_point, form_control,
+                        main_window, maximize_box, open_menu, pick_menu, read_box,
+                        show_secondary)
+from desktop import (EXIT_WAIT, App, Desktop, Failure, check, child_setup, clean_environment,
+                     describe_exit, files_in)
+
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xclip", "localedef",
+                  "locale")
+TOOL_PACKAGES = "xvfb, openbox, xdotool, x11-utils, xclip, locales"
+# Clicks this far apart are two clicks, not a double-click: longer than Qt's 400 ms
+# double-click interval. Only spacing: no check relies on it.
+SEPARATE_CLICKS = 0.6
+UNUSED_DISPLAY = "4242"
 
 SCENARIOS = {}
 
 
-def scenario(name):
-    def register(function):
-        SCENARIOS[name] = function
-        return function
+def scenario(name, environment=None):
+    """A scenario acting on a calculator started on a desktop of its own. `environment`
+    makes, in the test's folder, what the calculator's environment adds."""
+
+    def register(body):
+        SCENARIOS[name] = lambda binary, workdir: run_with_app(binary, workdir, body,
+                                                                environment)
+        return body
 
     return register
 
 
+def bare_scenario(name):
+    """A scenario that starts the calculator itself, without a desktop."""
+
+    def register(body):
+        SCENARIOS[name] = body
+        return body
+
+    return register
+
+
+def run_with_app(binary, workdir, body, environment):
+    with Desktop(workdir) as desktop:
+        env = environment(workdir) if environment else None
+        app = App(desktop, binary, workdir, env)
+        try:
+            body(app)
+        finally:
+            app.stop()
+        check_nothing_written(app.cwd)
+
+
+def check_nothing_written(cwd):
+    # With the usual core pattern a crash leaves its core here too; an error box that
+    # ended with 0 still leaves its ErrorLog.Htm.
+    left = files_in(cwd)
+    check(not left, f"quorvane left {left} in its working directory")
+
+
+def expect_frame(app, title, expected):
+    """The frame once the program and then the window manager have done what they were
+    asked to before."""
+    app.settle(title)
+    app.desktop.wm_round_trip()
+    rect = app.desktop.outer_rect(app.windows[title])
+    check(rect == expected, f"frame is {rect}, expected {expected}")
+
+
+def separate_click_gap():
+    time.sleep(SEPARATE_CLICKS)
+
+
 @scenario("start_state")
 def start_state(app):
-    desktop = app.desktop
-    settled_frame(desktop, app.main_window(), MAIN_FRAME)
+    main_window(app)
+    expect_frame(app, MAIN_TITLE, MAIN_FRAME)
     for title in ("Help", "License"):
-        check(desktop.find(title) is None, f'"{title}" is visible at start')
+        check(app.desktop.find(title) is None, f'"{title}" is visible at start')
 
 
 @scenario("fixed_size")
 def fixed_size(app):
     desktop = app.desktop
-    form = app.main_window()
-    allowed = desktop.atoms(form, "_NET_WM_ALLOWED_ACTIONS")
+    form = main_window(app)
+    allowed = desktop.atoms_of(form, "_NET_WM_ALLOWED_ACTIONS")
     for action in ("MOVE", "MINIMIZE", "CLOSE"):
         check(f"_NET_WM_ACTION_{action}" in allowed, f"{action} missing from {sorted(allowed)}")
     for action in ("RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
         check(f"_NET_WM_ACTION_{action}" not in allowed, f"{action} in {sorted(allowed)}")
-    settled_frame(desktop, form, MAIN_FRAME)
+    expect_frame(app, MAIN_TITLE, MAIN_FRAME)
     desktop.run("xdotool", "windowsize", str(form), "800", "600")
     # openbox still draws a maximize button; it must do nothing. A double-click on the
     # title bar is openbox's other way to maximize.
     desktop.click(*maximize_box(desktop, form))
     left, top, width, _ = MAIN_FRAME
     desktop.click(left + width // 2, top + 10, repeat=2)
-    time.sleep(0.5)
-    rect = desktop.outer_rect(form)
-    check(rect == MAIN_FRAME, f"frame became {rect}")
-    state = desktop.atoms(form, "_NET_WM_STATE")
+    desktop.wm_round_trip()
+    expect_frame(app, MAIN_TITLE, MAIN_FRAME)
+    state = desktop.atoms_of(form, "_NET_WM_STATE")
     check(not any("MAXIMIZED" in atom for atom in state), f"window state {sorted(state)}")
-    app.expect_running(0)
+    app.check_alive()
 
 
 def ends_by(act):
     def run(app):
-        app.main_window()
+        main_window(app)
         act(app)
-        app.expect_exit_zero()
+        app.expect_exit(0)
 
     return run
 
 
 def main_close_box(app):
-    form = app.main_window()
+    form = main_window(app)
     app.desktop.click(*close_box(app.desktop, form))
 
 
@@ -434,8 +157,8 @@ ENDINGS = {
     "alt_f4_ends": lambda app: app.desktop.key("alt+F4"),
     "close_box_ends": main_close_box,
     "file_exit_ends": lambda app: pick_menu(app, MENU_FILE),
-    "file_exit_ends_with_help_shown": exit_with_shown(MENU_HELP, "Help"),
-    "file_exit_ends_with_licence_shown": exit_with_shown(MENU_ABOUT, "License"),
+    "file_exit_ends_with_help_shown": exit_with_shown(*SECONDARY["help_window"][:2]),
+    "file_exit_ends_with_licence_shown": exit_with_shown(*SECONDARY["licence_window"][:2]),
     "escape_ends_with_menu_open": escape_with_menu_open,
 }
 for _name, _act in ENDINGS.items():
@@ -444,42 +167,34 @@ for _name, _act in ENDINGS.items():
 
 @scenario("modified_escape_runs_on")
 def modified_escape_runs_on(app):
-    app.main_window()
+    main_window(app)
     for keys in ("shift+Escape", "ctrl+Escape"):
         app.desktop.key(keys)
-        app.expect_running()
+        app.expect_running(MAIN_TITLE)
     app.desktop.key("Escape")
-    app.expect_exit_zero()
+    app.expect_exit(0)
 
 
 def escape_in_secondary(caption, title):
     def run(app):
-        app.main_window()
+        main_window(app)
         show_secondary(app, caption, title)
         app.desktop.key("Escape")
-        app.expect_running()
+        app.expect_running(title)
         activate_main(app)
         app.desktop.key("Escape")
-        app.expect_exit_zero()
+        app.expect_exit(0)
 
     return run
 
 
-SECONDARY = {
-    "help_window": (MENU_HELP, "Help", (50, 50, 524, 305)),
-    "licence_window": (MENU_ABOUT, "License", (50, 50, 524, 417)),
-}
-
-
 def secondary_window(caption, title, expected):
     def run(app):
-        desktop = app.desktop
-        app.main_window()
+        main_window(app)
         window = show_secondary(app, caption, title)
-        settled_frame(desktop, window, expected)
-        desktop.click(*close_box(desktop, window))
-        wait_for(f'"{title}" to be unmapped', lambda: not desktop.mapped(window), EXIT_WAIT)
-        app.expect_running()
+        expect_frame(app, title, expected)
+        close_secondary(app, window, title)
+        app.expect_running(MAIN_TITLE)
 
     return run
 
@@ -489,75 +204,165 @@ for _name, (_caption, _title, _frame) in SECONDARY.items():
     scenario(f"escape_in_{_name}")(escape_in_secondary(_caption, _title))
 
 
-@scenario("contact_links")
-def contact_links(app):
-    desktop = app.desktop
-    app.main_window()
-    licence = show_secondary(app, MENU_ABOUT, "License")
-    mail, web = "mailto:quorvane@example.org", "http://example.org/vesk"
-    # Separate clicks: far enough apart that none of them is taken as a double-click.
-    clicks = [((179, 280), mail), ((179, 280), mail), ((184, 306), web)]
-    expected = []
-    for (col, row), target in clicks:
-        desktop.click(*control_point(desktop, licence, col, row))
-        expected.append(target)
-        wait_for(f"xdg-open call {len(expected)}",
-                 lambda: len(app.shell_requests()[1]) >= len(expected), EXIT_WAIT)
-        time.sleep(0.6)
-    check(desktop.mapped(licence), "the licence window went away")
+def first_frame(show, title, expected):
+    """The window manager's frame has the window's outer size and place from the first
+    map on: the toolkit knows the frame before it maps the window."""
+
+    def run(app):
+        main_window(app)
+        show(app)
+        rect = app.desktop.first_frame(app.windows[title])
+        check(rect == expected, f"frame first mapped as {rect}, expected {expected}")
+
+    return run
+
+
+def show_by_menu(caption, title):
+    return lambda app: show_secondary(app, caption, title)
+
+
+FIRST_FRAMES = {
+    "first_frame_main": (lambda app: None, MAIN_TITLE, MAIN_FRAME),
+    **{f"first_frame_{name}": (show_by_menu(caption, title), title, frame)
+       for name, (caption, title, frame) in SECONDARY.items()},
+}
+for _name, (_show, _title, _frame) in FIRST_FRAMES.items():
+    scenario(_name)(first_frame(_show, _title, _frame))
+
+
+show_licence = show_by_menu(*SECONDARY["licence_window"][:2])
+
+
+def click_link(app, licence, place, repeat=1):
+    """Click a link of the licence window; the program has handled the click on return."""
+    app.desktop.click(*control_point(app.desktop, licence, place), repeat=repeat, delay=30)
+    app.settle("License")
+
+
+def expect_shell_requests(app, expected):
     arguments, counts = app.shell_requests()
     check(arguments == expected, f"xdg-open got {arguments}, expected {expected}")
-    check(counts == ["1"] * len(clicks), f"argument counts per call {counts}, expected 1 each")
-    app.expect_running(0)
+    check(counts == ["1"] * len(expected), f"argument counts per call {counts}, expected 1 each")
+
+
+@scenario("contact_links")
+def contact_links(app):
+    main_window(app)
+    licence = show_licence(app)
+    clicks = [(MAIL_LINK, MAIL_TARGET), (MAIL_LINK, MAIL_TARGET), (WEB_LINK, WEB_TARGET)]
+    for number, (place, _) in enumerate(clicks):
+        if number:
+            separate_click_gap()
+        click_link(app, licence, place)
+    expect_shell_requests(app, [target for _, target in clicks])
+    check(app.desktop.mapped(licence), "the licence window went away")
+
+
+@scenario("contact_link_double_click")
+def contact_link_double_click(app):
+    main_window(app)
+    licence = show_licence(app)
+    click_link(app, licence, MAIL_LINK, repeat=2)
+    expect_shell_requests(app, [MAIL_TARGET])
+    separate_click_gap()
+    click_link(app, licence, MAIL_LINK)
+    expect_shell_requests(app, [MAIL_TARGET] * 2)
 
 
 @scenario("calculate_runs_on")
 def calculate_runs_on(app):
-    desktop = app.desktop
-    form = app.main_window()
-    desktop.type("0")
-    desktop.click(*control_point(desktop, form, 285, 12, MENU_BAR_HEIGHT))
-    app.expect_running()
-    desktop.key("Escape")
-    app.expect_exit_zero()
+    main_window(app)
+    app.desktop.type("0")
+    app.desktop.click(*form_control(app, CALCULATE))
+    app.expect_running(MAIN_TITLE)
+    app.desktop.key("Escape")
+    app.expect_exit(0)
 
 
-# Screenshots for the documentation: not a test, a picture of each window.
-
-def screenshots(app, directory):
-    desktop = app.desktop
-
-    def shoot(name, window):
-        desktop.park_pointer()
-        time.sleep(0.3)
-        left, top, width, height = desktop.outer_rect(window)
-        path = os.path.join(directory, name)
-        desktop.run("import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
-                    "+repage", path)
-        print(path)
-
-    form = app.main_window()
-    settled_frame(desktop, form, MAIN_FRAME)
-    shoot("main-window.png", form)
-    for caption, title, name in ((MENU_HELP, "Help", "help-window.png"),
-                                 (MENU_ABOUT, "License", "licence-window.png")):
-        window = show_secondary(app, caption, title)
-        shoot(name, window)
-        desktop.click(*close_box(desktop, window))
-        wait_for(f'"{title}" to be unmapped', lambda: not desktop.mapped(window), EXIT_WAIT)
+def german_locale(workdir):
+    """de_DE.UTF-8 built into the test's folder, so that a fresh machine needs no change."""
+    directory = os.path.join(workdir, "locales")
+    os.makedirs(directory)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                           os.path.join(directory, "de_DE.UTF-8")],
+                          capture_output=True, text=True, check=False)
+    check(made.returncode == 0, "localedef could not build de_DE.UTF-8 (Debian package "
+                                f"locales): {made.stdout.strip()} {made.stderr.strip()}")
+    env = {"LANG": "de_DE.UTF-8", "LOCPATH": directory}
+    shown = subprocess.run(["locale", "-k", "decimal_point"], capture_output=True, text=True,
+                           env=dict(clean_environment(workdir), **env), check=False)
+    check('decimal_point=","' in shown.stdout,
+          f"de_DE.UTF-8 from {directory} does not load: {shown.stdout} {shown.stderr}")
+    return env
 
 
-def run_with_app(binary, body):
-    with tempfile.TemporaryDirectory(prefix="quorvane-x11-") as workdir:
-        with Desktop(workdir) as desktop:
-            app = App(desktop, binary, workdir)
-            try:
-                body(app)
-            finally:
-                app.stop()
-            # A fatal error still ends with 0, or leaves its box up: the log tells.
-            error_log = os.path.join(app.cwd, "ErrorLog.Htm")
-            check(not os.path.exists(error_log), f"the toolkit wrote {error_log}")
+@scenario("locale_de", environment=german_locale)
+def locale_de(app):
+    main_window(app)
+    app.desktop.click(*form_control(app, ELEVATION))
+    app.desktop.type("1000")
+    app.desktop.click(*form_control(app, CALCULATE))
+    expected = {"pressure": "29.921", "corrected": "210.20"}
+    shown = {"pressure": read_box(app, PRESSURE), "corrected": read_box(app, CORRECTED)}
+    check(shown == expected, f"the boxes show {shown}, expected {expected}")
+
+
+def display_lost(show):
+    def run(app):
+        main_window(app)
+        show(app)
+        app.desktop.kill_server()
+        app.expect_exit(1)
+        check("X11 connection broke" in app.errors(),
+              f"no word of the lost connection on stderr: {app.errors()!r}")
+
+    return run
+
+
+DISPLAY_LOSSES = {
+    "display_lost_main": lambda app: None,
+    "display_lost_licence": show_licence,
+}
+for _name, _show in DISPLAY_LOSSES.items():
+    scenario(_name)(display_lost(_show))
+
+
+# How each start without a usable display is made, and what its message must name.
+NO_DISPLAY = {
+    "DISPLAY unset": ({}, "DISPLAY is not set"),
+    f"DISPLAY=:{UNUSED_DISPLAY}": ({"DISPLAY": ":" + UNUSED_DISPLAY}, ":" + UNUSED_DISPLAY),
+    "QT_QPA_PLATFORM=wayland": ({"QT_QPA_PLATFORM": "wayland"}, "wayland"),
+}
+
+
+def says_no_display(stderr, named):
+    return any("cannot open the display" in line.lower() and named in line
+               for line in stderr.splitlines())
+
+
+def start_without_display(binary, workdir, how, change, named):
+    cwd = os.path.join(workdir, "cwd")
+    os.makedirs(cwd)
+    try:
+        result = subprocess.run([binary], cwd=cwd, env=dict(clean_environment(workdir), **change),
+                                capture_output=True, text=True, timeout=EXIT_WAIT,
+                                preexec_fn=child_setup, check=False)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{how}: quorvane still runs {EXIT_WAIT:.0f} s after start") from None
+    check(result.returncode == 1, f"{how}: quorvane ended with {describe_exit(result.returncode)}"
+                                  f", expected status 1: {result.stderr.strip()}")
+    left = files_in(cwd)
+    check(not left, f"{how}: quorvane left {left} in its working directory")
+    check(says_no_display(result.stderr, named),
+          f"{how}: no line saying it cannot open the display {named!r}: {result.stderr!r}")
+
+
+@bare_scenario("no_display")
+def no_display(binary, workdir):
+    socket = f"/tmp/.X11-unix/X{UNUSED_DISPLAY}"
+    check(not os.path.exists(socket), f"display :{UNUSED_DISPLAY} is in use ({socket})")
+    for number, (how, (change, named)) in enumerate(NO_DISPLAY.items()):
+        start_without_display(binary, os.path.join(workdir, str(number)), how, change, named)
 
 
 def missing_tools(tools):
@@ -571,11 +376,16 @@ def parse_arguments():
     group = parser.add_mutually_exclusive_group(required=True)
     group.add_argument("--list", action="store_true", help="print the scenario names")
     group.add_argument("--scenario", choices=sorted(SCENARIOS))
-    group.add_argument("--screenshots", metavar="DIR")
     arguments = parser.parse_args()
     if not arguments.list and not arguments.binary:
         parser.error("--binary is required")
     return arguments
+
+
+def check_set_up(binary):
+    missing = missing_tools(REQUIRED_TOOLS)
+    check(not missing, f"missing tools: {', '.join(missing)} (Debian packages {TOOL_PACKAGES})")
+    check(os.access(binary, os.X_OK), f"{binary} is not an executable")
 
 
 def main():
@@ -585,25 +395,13 @@ def main():
         return 0
     # ctest ends a test that runs too long with SIGTERM: clean up as on any other failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-    tools = REQUIRED_TOOLS + (("import",) if arguments.screenshots else ())
-    missing = missing_tools(tools)
-    if missing:
-        print(f"FAIL: missing tools: {', '.join(missing)} (Debian packages xvfb, openbox, "
-              "xdotool, x11-utils, imagemagick)", file=sys.stderr)
-        return 1
-    binary = os.path.abspath(arguments.binary)
-    if not os.access(binary, os.X_OK):
-        print(f"FAIL: {binary} is not an executable", file=sys.stderr)
-        return 1
-    if arguments.screenshots:
-        directory = os.path.abspath(arguments.screenshots)
-        os.makedirs(directory, exist_ok=True)
-        name, body = "screenshots", lambda app: screenshots(app, directory)
-    else:
-        name, body = arguments.scenario, SCENARIOS[arguments.scenario]
+    name = arguments.scenario
     try:
-        run_with_app(binary, body)
-    except Failure as failure:
+        binary = os.path.abspath(arguments.binary)
+        check_set_up(binary)
+        with tempfile.TemporaryDirectory(prefix="quorvane-x11-") as workdir:
+            SCENARIOS[name](binary, workdir)
+    except (Failure, xconnection.ConnectionLost) as failure:
         print(f"FAIL {name}: {failure}", file=sys.stderr)
         return 1
     print(f"PASS {name}")

@@ -47,6 +47,8 @@ void ToolkitWindow::showEvent(QShowEvent* event) {
     if (!framed_ && windowHandle() != nullptr) {
         if (const auto frame = requestFrameExtents(this)) {
             fitClient(*frame);
+            // The client goes inside the frame, so the window manager maps the frame in place.
+            setGeometry(QRect(outer_.topLeft() + QPoint(frame->left(), frame->top()), size()));
         }
         windowHandle()->installEventFilter(this);
     }

@@ -37,8 +37,13 @@ bool sameValue(const num::Number& a, const num::Number& b) {
     return num::equal(a, b) || (std::isnan(a.toDouble()) && std::isnan(b.toDouble()));
 }
 
+// Appended in turn: GCC 12 optimising `"\"" + escaped(text)` reports a false -Wrestrict overlap
+// inside the inlined std::string insertion.
 std::string quoted(std::u16string_view text) {
-    return "\"" + escaped(text) + "\"";
+    std::string out = "\"";
+    out += escaped(text);
+    out += '"';
+    return out;
 }
 
 std::string hexfloat(long double value) {

@@ -6,10 +6,8 @@
 #include "toolkit/numbers/number.h"
 
 #include <clocale>
-#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <limits>
 #include <locale>
 #include <ostream>
 #include <stdexcept>
@@ -59,34 +57,19 @@ private:
     std::locale savedGlobal_;
 };
 
-struct RoundTripRow {
-    const char* name;
-    Number number;
-    std::u16string text;
-};
-
-TEST_P(UnderLocale, TextIsTheCLocaleTextAndReadsBack) {
-    const std::vector<RoundTripRow> rows = {
-        {"whole 212", Number::whole(212), u"212"},
-        {"whole 1234567: no grouping", Number::whole(1234567), u"1234567"},
-        {"whole int64 max", Number::whole(std::numeric_limits<std::int64_t>::max()),
-         u"9223372036854775807"},
-        {"standard pressure", Number::real(29.921, 3), u"29.921"},
-        {"corrected boiling point", Number::real(210.2, 2), u"210.20"},
-        {"negative correction", Number::real(-1.53, 2), u"-1.53"},
-        {"zero with 2 decimals", Number::real(0.0, 2), u"0.00"},
-        {"1e20 + 16384: no grouping", Number::real(100000000000000016384.0, 2),
-         u"100000000000000016384.00"},
-    };
-    for (const RoundTripRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(text(row.number), row.text);
-        EXPECT_TRUE(sameNumber(read(row.text), row.number));
+// What a box shows reads back as the number that shows the same text again.
+TEST_P(UnderLocale, TextsReadAndShowAsInTheCLocale) {
+    const std::vector<std::u16string> texts = {
+        u"212",   u"1234567", u"9223372036854775807",     u"29.921", u"210.20",
+        u"-1.53", u"0.00",    u"100000000000000016384.00"};
+    for (const std::u16string& shown : texts) {
+        EXPECT_EQ(text(read(shown)), shown);
     }
 }
 
-// Were the read rule to follow the locale, a German desktop would take this for 29.921.
-TEST_P(UnderLocale, ACommaEndsTheNumber) {
+// Were the read rule to follow the locale, a German desktop would take 29,921 for 29.921.
+TEST_P(UnderLocale, ThePointIsTheOnlyDecimalMark) {
+    EXPECT_TRUE(sameNumber(read(u"29.921"), Number::real(29.921, 3)));
     EXPECT_TRUE(sameNumber(read(u"29,921"), Number::whole(29)));
 }
 

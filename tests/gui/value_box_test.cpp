@@ -3,13 +3,12 @@
 
 #include "calculator_fixture.h"
 #include "gui_test.h"
+#include "numeric_checks.h"
 #include "toolkit/toolkit.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
-#include <cmath>
-#include <limits>
 
 using namespace qv::guitest;
 using qv::num::Number;
@@ -180,11 +179,12 @@ void ValueBoxTest::resultBoxTextCanBeCopied() {
 }
 
 void ValueBoxTest::writeShowsTheNumber_data() {
+    using qv::testsupport::inf;
+    using qv::testsupport::nan;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("before");
     QTest::addColumn<Number>("value");
     QTest::addColumn<QString>("shown");
-    constexpr double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("29.921 into V2") << "V2"
                                     << "" << real(29.921, 3) << "29.921";
     QTest::newRow("212 rounded into V3") << "V3"
@@ -196,7 +196,7 @@ void ValueBoxTest::writeShowsTheNumber_data() {
     QTest::newRow("whole 0 into 212.00 -> 0") << "V5"
                                               << "212.00" << Number::whole(0) << "0";
     QTest::newRow("NaN leaves the box empty") << "V3"
-                                              << "212.00" << real(std::nan(""), 2) << "";
+                                              << "212.00" << real(nan, 2) << "";
     QTest::newRow("+infinity leaves the box empty") << "V5"
                                                     << "5.00" << real(inf, 2) << "";
     QTest::newRow("-infinity leaves the box empty") << "V3"

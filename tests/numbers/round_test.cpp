@@ -2,14 +2,10 @@
 #include "toolkit/numbers/number.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 #include <vector>
 
 namespace qv::num {
 namespace {
-
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct RoundRow {
     const char* name;

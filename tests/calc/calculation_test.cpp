@@ -8,6 +8,7 @@
 #include "app/names.h"
 #include "app/state.h"
 #include "gui_test.h"
+#include "numeric_checks.h"
 #include "state_check.h"
 #include "toolkit/toolkit.h"
 
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 using qv::app::CalculationState;
@@ -46,9 +46,6 @@ extern "C" Number __wrap__ZN2qv2tk11GETPROPERTYERK7QStringS3_S3_(const QString& 
 }
 
 namespace {
-
-constexpr double INF = std::numeric_limits<double>::infinity();
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Reads as plus infinity: far beyond the largest double.
 const QString HUGE_ELEVATION(400, u'9');
@@ -282,13 +279,15 @@ void CalculationTest::notFiniteIntermediates_data() {
     QTest::addColumn<double>("g");
     QTest::addColumn<double>("etemp3");
     QTest::addColumn<double>("ctemp3");
+    using qv::testsupport::inf;
+    using qv::testsupport::nan;
 
     QTest::newRow("A = 0 -> C = 0, G = -inf")
-        << "145448.19862406004" << 0.0 << 0.0 << -INF << -INF << -INF;
+        << "145448.19862406004" << 0.0 << 0.0 << -inf << -inf << -inf;
     QTest::newRow("A < 0 -> C = nan, G = -inf")
-        << "145449" << -5.5097000000170482e-06 << NaN << -INF << -INF << -INF;
+        << "145449" << -5.5097000000170482e-06 << nan << -inf << -inf << -inf;
     QTest::newRow("infinite elevation -> G = inf, means nan")
-        << HUGE_ELEVATION << -INF << INF << INF << NaN << NaN;
+        << HUGE_ELEVATION << -inf << inf << inf << nan << nan;
 }
 
 void CalculationTest::notFiniteIntermediates() {

@@ -3,13 +3,12 @@
 
 #include "calculator_fixture.h"
 #include "gui_test.h"
+#include "numeric_checks.h"
 #include "toolkit/toolkit.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
-#include <cmath>
-#include <limits>
 
 using namespace qv::guitest;
 using qv::num::Number;
@@ -180,18 +179,18 @@ void ValueBoxTest::resultBoxTextCanBeCopied() {
 }
 
 void ValueBoxTest::writeShowsTheNumber_data() {
+    using qv::testsupport::inf;
+    using qv::testsupport::nan;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("before");
     QTest::addColumn<Number>("value");
     QTest::addColumn<QString>("shown");
-    constexpr double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("29.921 into V2") << name::V2 << "" << real(29.921, 3) << "29.921";
     QTest::newRow("212 rounded into V3") << name::V3 << "" << real(212, 2) << "212.00";
     QTest::newRow("leading minus shows whole") << name::V4 << "" << real(-2.38, 2) << "-2.38";
     QTest::newRow("minus one half -> -0.50") << name::V4 << "0" << real(-0.5, 2) << "-0.50";
     QTest::newRow("whole 0 into 212.00 -> 0") << name::V5 << "212.00" << Number::whole(0) << "0";
-    QTest::newRow("NaN leaves the box empty")
-        << name::V3 << "212.00" << real(std::nan(""), 2) << "";
+    QTest::newRow("NaN leaves the box empty") << name::V3 << "212.00" << real(nan, 2) << "";
     QTest::newRow("+infinity leaves the box empty") << name::V5 << "5.00" << real(inf, 2) << "";
     QTest::newRow("-infinity leaves the box empty") << name::V3 << "" << real(-inf, 2) << "";
 }

@@ -3,14 +3,15 @@
 // How the numeric tests compare and print numbers: a failure shows the exact binary value.
 
 #include "numbers/number.h"
+#include "numeric_checks.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace qv::num {
+
+using testsupport::inf;
+using testsupport::nan;
 
 inline void PrintTo(const Number& n, std::ostream* os) {
     if (n.isWhole()) {
@@ -21,16 +22,9 @@ inline void PrintTo(const Number& n, std::ostream* os) {
         << " decimals)";
 }
 
-// Same kind, same decimals, and the same double bit for bit (so -0 differs from 0); any two
-// NaNs count as the same.
+// testsupport::same, with both numbers shown when they differ.
 inline ::testing::AssertionResult sameNumber(const Number& actual, const Number& expected) {
-    const bool sameReal = (std::isnan(actual.toDouble()) && std::isnan(expected.toDouble())) ||
-                          std::bit_cast<std::uint64_t>(actual.toDouble()) ==
-                              std::bit_cast<std::uint64_t>(expected.toDouble());
-    const bool same = actual.isWhole() == expected.isWhole() &&
-                      actual.decimals() == expected.decimals() &&
-                      (actual.isWhole() ? actual.wholeValue() == expected.wholeValue() : sameReal);
-    if (same) {
+    if (testsupport::same(actual, expected)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " instead of "

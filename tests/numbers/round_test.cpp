@@ -1,16 +1,11 @@
 #include "number_check.h"
 #include "numbers/number.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 #include <vector>
 
 namespace qv::num {
 namespace {
-
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct RoundRow {
     const char* name;
@@ -18,17 +13,11 @@ struct RoundRow {
     double expected;
 };
 
+// A double carrying two decimals, bit for bit: the sign of a zero counts.
 void expectRounds(const std::vector<RoundRow>& rows) {
     for (const RoundRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const Number r = round2(row.value);
-        EXPECT_FALSE(r.isWhole());
-        EXPECT_EQ(r.decimals(), 2);
-        if (std::isnan(row.expected)) {
-            EXPECT_TRUE(std::isnan(r.toDouble()));
-        } else {
-            EXPECT_EQ(r.toDouble(), row.expected);
-        }
+        EXPECT_TRUE(sameNumber(round2(row.value), Number::real(row.expected, 2)));
     }
 }
 
@@ -57,14 +46,16 @@ TEST(Round2, OrdinaryValues) {
         {"1.00499999999999 -> 1: short of the half by more than the nudge",
          Number::real(1.00499999999999, 14), 1.0},
         {"0.004 -> 0", Number::real(0.004, 3), 0.0},
-        {"-0.004 -> 0", Number::real(-0.004, 3), 0.0},
+        // Cut toward zero, the hundredths of a small negative value are minus zero; its text
+        // drops the sign.
+        {"-0.004 -> -0", Number::real(-0.004, 3), -0.0},
     });
 }
 
 TEST(Round2, ZeroSpecialAndLargeValues) {
     expectRounds({
         {"whole 0 -> 0", Number::whole(0), 0.0},
-        {"-0.0 -> 0", Number::real(-0.0, 0), 0.0},
+        {"-0.0 -> -0", Number::real(-0.0, 0), -0.0},
         {"NaN -> NaN", Number::real(nan, 0), nan},
         {"+inf -> +inf", Number::real(inf, 0), inf},
         {"-inf -> -inf", Number::real(-inf, 0), -inf},

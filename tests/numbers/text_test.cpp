@@ -1,3 +1,4 @@
+#include "number_check.h"
 #include "numbers/number.h"
 #include "numbers/typing_filter.h"
 
@@ -9,9 +10,6 @@
 
 namespace qv::num {
 namespace {
-
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct TextRow {
     const char* name;

@@ -10,15 +10,6 @@ namespace qv::robustness {
 
 namespace {
 
-// The modulo's bias is below one part in 2^40 for every bound used here.
-std::uint64_t below(Engine& engine, std::uint64_t bound) {
-    return engine() % bound;
-}
-
-std::size_t between(Engine& engine, std::size_t low, std::size_t high) {
-    return low + below(engine, high - low + 1);
-}
-
 template <typename T, std::size_t N> T pick(Engine& engine, const std::array<T, N>& choices) {
     return choices[below(engine, N)];
 }
@@ -225,6 +216,11 @@ std::int64_t anyWhole(Engine& engine) {
 }
 
 } // namespace
+
+// The modulo's bias is below one part in 2^40 for every bound used here.
+std::uint64_t below(Engine& engine, std::uint64_t bound) {
+    return engine() % bound;
+}
 
 std::uint64_t seedFromEnvironment(const char* variable, std::uint64_t fixed) {
     const char* text = std::getenv(variable);

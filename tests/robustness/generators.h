@@ -5,10 +5,12 @@
 
 #include "numbers/number.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <type_traits>
 
 namespace qv::robustness {
 
@@ -17,6 +19,14 @@ using Engine = std::mt19937_64;
 // The seed from the environment variable, or the fixed one; the same engine state then gives
 // the same inputs on every machine.
 std::uint64_t seedFromEnvironment(const char* variable, std::uint64_t fixed);
+
+// From 0 up to, not including, bound.
+std::uint64_t below(Engine& engine, std::uint64_t bound);
+// From low to high, both included; a count unless another type is asked for.
+template <std::integral T = std::size_t>
+T between(Engine& engine, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    return low + static_cast<T>(below(engine, static_cast<std::uint64_t>(high - low) + 1));
+}
 
 // One typed character of any kind: a UTF-16 unit, a surrogate pair, or a lone surrogate.
 std::u16string randomCharacter(Engine& engine);

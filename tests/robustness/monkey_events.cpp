@@ -54,14 +54,6 @@ const std::array<Key, 25> keys = {{
     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
 }};
 
-std::size_t below(Engine& engine, std::size_t bound) {
-    return static_cast<std::size_t>(engine() % bound);
-}
-
-int between(Engine& engine, int low, int high) {
-    return low + static_cast<int>(below(engine, static_cast<std::size_t>(high - low + 1)));
-}
-
 // Keys go where the keyboard is; with no window holding it the user first clicks the main one.
 void keyboardReady() {
     if (QGuiApplication::focusWindow() == nullptr && QApplication::focusWidget() == nullptr) {
@@ -132,7 +124,7 @@ QString drop(Engine& engine) {
     const std::u16string text = randomText(engine);
     QMimeData data;
     data.setText(fromU16(text));
-    const QPoint at(between(engine, 0, target->width() - 1), target->height() / 2);
+    const QPoint at(between<int>(engine, 0, target->width() - 1), target->height() / 2);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (target->acceptDrops() && enter.isAccepted()) {
@@ -148,8 +140,8 @@ QString select(Engine& engine) {
     const char* name = boxNames[below(engine, std::size(boxNames))];
     QLineEdit* b = box(name);
     const int size = static_cast<int>(b->text().size());
-    const int start = between(engine, 0, size);
-    const int length = between(engine, -start, size - start);
+    const int start = between<int>(engine, 0, size);
+    const int length = between<int>(engine, -start, size - start);
     b->setSelection(start, length);
     return QStringLiteral("select %1 from %2 length %3")
         .arg(QLatin1String(name))
@@ -161,8 +153,8 @@ QString clickControl(Engine& engine) {
     const QList<QWidget*> controls = controlsOf(name::FORM_1);
     QWidget* target =
         controls[static_cast<qsizetype>(below(engine, static_cast<std::size_t>(controls.size())))];
-    const QPoint at(between(engine, 0, target->width() - 1),
-                    between(engine, 0, target->height() - 1));
+    const QPoint at(between<int>(engine, 0, target->width() - 1),
+                    between<int>(engine, 0, target->height() - 1));
     switch (below(engine, 4)) {
     case 0:
         QTest::mouseClick(target, Qt::LeftButton, Qt::ShiftModifier, at);
@@ -182,7 +174,7 @@ QString clickControl(Engine& engine) {
 // The user going back to an input box to edit it.
 QString clickInputBox(Engine& engine) {
     QLineEdit* target = box(below(engine, 2) == 0 ? name::V1 : name::V2);
-    const QPoint at(between(engine, 0, target->width() - 1), target->height() / 2);
+    const QPoint at(between<int>(engine, 0, target->width() - 1), target->height() / 2);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
     return QStringLiteral("click %1 at %2").arg(target->objectName()).arg(at.x());
 }

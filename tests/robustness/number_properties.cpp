@@ -1,9 +1,9 @@
 #include "number_properties.h"
 
 #include "numbers/typing_filter.h"
+#include "numeric_checks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -16,29 +16,21 @@ namespace qv::robustness {
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-
-// Same kind, same decimals, same double bit for bit; any two NaNs count as the same.
-bool same(const num::Number& a, const num::Number& b) {
-    if (a.isWhole() != b.isWhole() || a.decimals() != b.decimals()) {
-        return false;
-    }
-    if (a.isWhole()) {
-        return a.wholeValue() == b.wholeValue();
-    }
-    const double x = a.toDouble();
-    const double y = b.toDouble();
-    return (std::isnan(x) && std::isnan(y)) ||
-           std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-}
+using testsupport::inf;
+using testsupport::same;
 
 // Equal by value, or both not-a-number.
 bool sameValue(const num::Number& a, const num::Number& b) {
     return num::equal(a, b) || (std::isnan(a.toDouble()) && std::isnan(b.toDouble()));
 }
 
+// Appended in turn: GCC 12 optimising `"\"" + escaped(text)` reports a false -Wrestrict overlap
+// inside the inlined std::string insertion.
 std::string quoted(std::u16string_view text) {
-    return "\"" + escaped(text) + "\"";
+    std::string out = "\"";
+    out += escaped(text);
+    out += '"';
+    return out;
 }
 
 std::string hexfloat(long double value) {

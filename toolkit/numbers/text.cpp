@@ -1,8 +1,10 @@
 #include "numbers/number.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,22 @@ std::u16string widened(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
+// std::to_chars, unlike the printf family, never looks at the locale: the same digits and the
+// same point on every machine, whatever locale the application object set from the environment.
+std::string wholeDigits(std::int64_t value) {
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> out{};
+    char* end = std::to_chars(out.data(), out.data() + out.size(), value).ptr;
+    return std::string(out.data(), end);
+}
+
 std::string fixed(double value, int decimals) {
-    const int size = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string out(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), "%.*f", decimals, value);
-    out.pop_back();
+    // A sign, the whole digits of the largest double, a point and the decimals.
+    constexpr std::size_t mostBesideDecimals = std::numeric_limits<double>::max_exponent10 + 3;
+    std::string out(mostBesideDecimals + static_cast<std::size_t>(decimals), '\0');
+    const char* end = std::to_chars(out.data(), out.data() + out.size(), value,
+                                    std::chars_format::fixed, decimals)
+                          .ptr;
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
@@ -37,7 +50,7 @@ void dropSignOfZero(std::string& digits) {
 
 std::u16string text(const Number& n) {
     if (n.isWhole()) {
-        return widened(std::to_string(n.wholeValue()));
+        return widened(wholeDigits(n.wholeValue()));
     }
     if (!std::isfinite(n.toDouble())) {
         return std::u16string(notFinite);

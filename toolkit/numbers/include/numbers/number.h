@@ -10,8 +10,8 @@
 
 static_assert(LDBL_MANT_DIG == 64,
               "Quorvane needs long double with a 64-bit significand (x87 extended precision): "
-              "every arithmetic step is specified at that precision, and another width would "
-              "silently compute other digits");
+              "its arithmetic, reading and rounding carry that many bits between the doubles "
+              "they store, and another width would silently give other digits");
 
 namespace qv::num {
 

@@ -2,43 +2,12 @@
 
 #include "app/calculator.h"
 #include "app/names.h"
-#include "gui_test.h"
 #include "toolkit/toolkit.h"
 
 #include <QClipboard>
 #include <QTimer>
-#include <utility>
 
 namespace qv::guitest {
-
-namespace {
-
-QtMessageHandler testLogHandler = nullptr;
-// Owned here, never by a static: it must go while the application object still exists.
-tk::Session* session = nullptr;
-
-// The offscreen platform says so for every raise, grab and size hint; nothing to see there.
-void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) {
-        return;
-    }
-    testLogHandler(type, context, message);
-}
-
-} // namespace
-
-void startSession() {
-    if (session == nullptr) {
-        session = new tk::Session;
-    }
-}
-
-void endSession() {
-    delete std::exchange(session, nullptr);
-    QCoreApplication::processEvents();
-    testsupport::recorded().clear();
-}
 
 void startCalculator() {
     startSession();
@@ -86,14 +55,6 @@ QList<QWidget*> controlsOf(const char* windowName) {
                : QList<QWidget*>();
 }
 
-std::vector<int> takeExitCodes() {
-    return std::exchange(testsupport::recorded().exitCodes, {});
-}
-
-QStringList takeErrorBoxes() {
-    return std::exchange(testsupport::recorded().errorBoxes, {});
-}
-
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
@@ -108,19 +69,12 @@ void pasteInto(QWidget* widget, const QString& text) {
 }
 
 void CalculatorFixture::init() {
-    if (testLogHandler == nullptr) {
-        testLogHandler = qInstallMessageHandler(dropOffscreenNotices);
-    }
+    testsupport::quietOffscreenNotices();
     startCalculator();
 }
 
 void CalculatorFixture::cleanup() {
-    const QStringList boxes = takeErrorBoxes();
-    const std::vector<int> exits = takeExitCodes();
-    endSession();
-    QVERIFY2(boxes.isEmpty(),
-             qPrintable(QStringLiteral("unexpected error box: ") + boxes.join('|')));
-    QVERIFY2(exits.empty(), "the program tried to end unexpectedly");
+    testsupport::endSessionExpectingNothingLeft();
 }
 
 } // namespace qv::guitest

@@ -3,6 +3,7 @@
 // The whole calculator, built through its own start-up, for in-process GUI tests.
 
 #include "app/names.h"
+#include "gui_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,11 @@ namespace qv::guitest {
 
 namespace name = app::name;
 
-// A toolkit session, as the program's start function has one; the next test starts afresh.
-void startSession();
-// Ends the session, and every window and control of it, and forgets what was recorded.
-void endSession();
+using testsupport::endSession;
+using testsupport::startSession;
+using testsupport::takeErrorBoxes;
+using testsupport::takeExitCodes;
+
 // In a new session, runs MAIN and returns once "Form_1" is shown and active; the message loop
 // that MAIN enters is left again at once, so the test drives the events itself.
 void startCalculator();
@@ -32,11 +34,6 @@ QPushButton* button(const char* window, const char* name);
 // Every widget the toolkit registered on a window, in creation order: the children of its
 // client area.
 QList<QWidget*> controlsOf(const char* window);
-
-// What the toolkit tried to end the process with since the last call; forgets it.
-std::vector<int> takeExitCodes();
-// The "Program Error" boxes since the last call; forgets them.
-QStringList takeErrorBoxes();
 
 // Sends a key to wherever the keyboard is: the open menu, else the focus widget.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -2,18 +2,17 @@
 // error log of the current directory, and the end of the program with exit code 0.
 
 #include "calculator_fixture.h"
+#include "fatal_check.h"
 #include "gui_test.h"
 #include "toolkit/toolkit.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace qv::guitest;
+using namespace qv::testsupport;
 namespace tk = qv::tk;
 
 namespace {
@@ -27,22 +26,6 @@ void mainWindow() {
 void definedMainWindow() {
     mainWindow();
     tk::ENDWINDOW();
-}
-
-QString errorLog() {
-    QFile log(QStringLiteral("ErrorLog.Htm"));
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
-QString plainText(const QString& html) {
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
-
-// The message is the box's text up to the call trace.
-QString messageOf(const QString& box) {
-    const QString prefix = QStringLiteral("Program Error: ");
-    return box.startsWith(prefix) ? box.mid(prefix.size()).section(QStringLiteral("\n\n"), 0, 0)
-                                  : QString();
 }
 
 } // namespace
@@ -60,44 +43,20 @@ private slots:
     void unwritableLogStillShowsTheBox();
 
 private:
-    QString takeOneMessage();
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<TemporaryCurrentDir> dir_;
 };
 
 void MisuseTest::init() {
-    previousDir_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_ = std::make_unique<TemporaryCurrentDir>();
     QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
     startSession();
     // An activation that wrongly goes ahead must not keep the test in its message loop.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 void MisuseTest::cleanup() {
-    const QStringList boxes = takeErrorBoxes();
-    const std::vector<int> exits = takeExitCodes();
-    endSession();
-    QDir::setCurrent(previousDir_);
     dir_.reset();
-    QVERIFY2(boxes.isEmpty(),
-             qPrintable(QStringLiteral("unexpected error box: ") + boxes.join('|')));
-    QVERIFY2(exits.empty(), "the program tried to end unexpectedly");
-}
-
-// The one error the last steps raised: its box, its exit code 0 and its log entry.
-QString MisuseTest::takeOneMessage() {
-    const QStringList boxes = takeErrorBoxes();
-    const std::vector<int> exits = takeExitCodes();
-    if (boxes.size() != 1 || exits != std::vector<int>{0}) {
-        QTest::qFail(qPrintable(QStringLiteral("expected one box and exit 0, got %1 boxes: %2")
-                                    .arg(boxes.size())
-                                    .arg(boxes.join('|'))),
-                     __FILE__, __LINE__);
-        return {};
-    }
-    return messageOf(boxes.front());
+    endSessionExpectingNothingLeft();
 }
 
 void MisuseTest::misuseIsFatal_data() {
@@ -166,10 +125,7 @@ void MisuseTest::misuseIsFatal() {
     QFETCH(Steps, steps);
     QFETCH(QString, named);
     steps();
-    const QString message = takeOneMessage();
-    QVERIFY(!message.isEmpty());
-    QVERIFY2(message.contains(named), qPrintable(message));
-    QVERIFY2(plainText(errorLog()).contains(message), qPrintable(errorLog()));
+    verifyOneFatalNaming(named);
 }
 
 void MisuseTest::logEntryHasTimeMessageAndTrace() {

@@ -49,7 +49,10 @@ void DEFINEMENUPOPUP(const QString& caption) {
 
 void DEFINEMENUITEM(const QString& caption, const Action& action) {
     WindowEntry* entry = menuWindow();
-    if (entry == nullptr || state().menu.popup == nullptr) {
+    if (entry == nullptr) {
+        return;
+    }
+    if (state().menu.popup == nullptr) {
         fatal(QStringLiteral("Menu item \"%1\" outside a drop-down").arg(caption));
         return;
     }

@@ -1,12 +1,8 @@
 // The error log's entries and how they land in the file.
 
 #include "error_log.h"
+#include "scratch_dir.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,24 +30,7 @@ TEST(ErrorLogEntry, HoldsTimeMessageAndTraceInOrderEscaped) {
     EXPECT_EQ(entry.find("<name>"), std::string::npos);
 }
 
-class AppendErrorLogTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv_error_log_XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    static std::string contents(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-
-    std::filesystem::path dir_;
-};
+using AppendErrorLogTest = qv::tktest::ScratchDirTest;
 
 TEST_F(AppendErrorLogTest, CreatesTheLogThenAppends) {
     const std::string path = (dir_ / "ErrorLog.Htm").string();

@@ -4,7 +4,6 @@
 #include "toolkit/toolkit.h"
 #include "toolkit_fixture.h"
 
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 

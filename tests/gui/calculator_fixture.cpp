@@ -55,10 +55,6 @@ QList<QWidget*> controlsOf(const char* windowName) {
                : QList<QWidget*>();
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-}
-
 void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }

@@ -17,6 +17,7 @@ namespace qv::guitest {
 namespace name = app::name;
 
 using testsupport::endSession;
+using testsupport::press;
 using testsupport::startSession;
 using testsupport::takeErrorBoxes;
 using testsupport::takeExitCodes;
@@ -35,8 +36,6 @@ QPushButton* button(const char* window, const char* name);
 // client area.
 QList<QWidget*> controlsOf(const char* window);
 
-// Sends a key to wherever the keyboard is: the open menu, else the focus widget.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QWidget* widget);
 void pasteInto(QWidget* widget, const QString& text);
 

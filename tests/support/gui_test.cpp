@@ -58,6 +58,10 @@ void endSessionExpectingNothingLeft() {
     QVERIFY2(exits.empty(), "the program tried to end unexpectedly");
 }
 
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
 void installRecordingHooks() {
     tk::processHooks().endProcess = [](int code) { recorded().exitCodes.push_back(code); };
     tk::processHooks().showError = [](const QString& title, const QString& text) {

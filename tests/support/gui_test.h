@@ -35,6 +35,9 @@ void endSession();
 // test did not take fails it.
 void endSessionExpectingNothingLeft();
 
+// Sends a key to wherever the keyboard is: the open menu, else the focus widget.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Installs the recording hooks; call once, after the application object exists.
 void installRecordingHooks();
 

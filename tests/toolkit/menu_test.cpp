@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 using namespace qv::tktest;
+using qv::testsupport::press;
 namespace tk = qv::tk;
 
 namespace {
@@ -34,10 +35,6 @@ QMenuBar* bar() {
 
 QAction* firstDropDown() {
     return bar()->actions().front();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
 // Captions with ampersands, each with the letter that its first one would make an access key.

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QTemporaryDir>
-#include <memory>
 
 namespace qv::testsupport {
 

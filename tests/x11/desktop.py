@@ -20,6 +20,7 @@ import xconnection as xc
 SCREEN = "1280x1024x24"
 EXIT_WAIT = 3.0
 WINDOW_WAIT = 10.0
+WM_ANSWER_WAIT = 1.0  # before a frame-extents request is sent again
 POLL = 0.02
 
 
@@ -242,14 +243,24 @@ class Desktop:
 
     def wm_round_trip(self):
         """Asks openbox for the frame extents of a window of our own: once it has set them,
-        it has handled every event and request that reached it before."""
-        self.x.send_client_message(self.x.root, xc.SUBSTRUCTURE_NOTIFY |
-                                   xc.SUBSTRUCTURE_REDIRECT, self.probe_window,
-                                   self.atoms["_NET_REQUEST_FRAME_EXTENTS"], ())
+        it has handled every event and request that reached it before. A request that
+        reaches openbox while it is still starting can go unanswered, so it is repeated;
+        any answer is one to the first request or a later one, which is enough."""
         extents = self.atoms["_NET_FRAME_EXTENTS"]
-        self.wait_event("openbox to answer a frame-extents request",
-                        lambda event: event.code == xc.PROPERTY_NOTIFY and
-                        event.window == self.probe_window and event.atom == extents)
+        deadline = time.monotonic() + WINDOW_WAIT
+        while True:
+            self.x.send_client_message(self.x.root, xc.SUBSTRUCTURE_NOTIFY |
+                                       xc.SUBSTRUCTURE_REDIRECT, self.probe_window,
+                                       self.atoms["_NET_REQUEST_FRAME_EXTENTS"], ())
+            try:
+                self.wait_event("openbox to answer a frame-extents request",
+                                lambda event: event.code == xc.PROPERTY_NOTIFY and
+                                event.window == self.probe_window and event.atom == extents,
+                                timeout=WM_ANSWER_WAIT)
+                return
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
 
     def first_frame(self, client):
         """Left, top, width and height of the client's frame when it was first mapped."""

@@ -19,7 +19,8 @@ Peak memory is VmHWM from /proc/PID/status, read once the window has been up for
 and just before the program is ended.
 
 The first program is compared with each of the others: the ratio of the start-up medians,
-and the median and quartiles of the differences between runs of the same round.
+the median and quartiles of the differences between runs of the same round, and in how many
+rounds it was the faster.
 """
 
 import argparse
@@ -180,9 +181,11 @@ def main():
         differences = [(mine - theirs) * 1000
                        for (mine, _), (theirs, _) in zip(results[first], results[other])]
         low, middle, high = quartiles(differences)
+        faster = sum(difference < 0 for difference in differences)
         print(f"ratio {os.path.basename(first)}/{os.path.basename(other)}: "
               f"{medians[first] / medians[other]:.2f}; difference per round median "
-              f"{middle:+.1f} ms, quartiles {low:+.1f} and {high:+.1f}")
+              f"{middle:+.1f} ms, quartiles {low:+.1f} and {high:+.1f}, "
+              f"faster in {faster} of {len(differences)} rounds")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "toolkit/errors.h"
+#include "toolkit/font_warmup.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -26,7 +27,9 @@ int start(const Action& startFunction) {
     static char name[] = "quorvane";
     static char* argv[] = {name, nullptr};
     static int argc = 1;
+    std::jthread fonts = warmUpFonts();
     QApplication app(argc, argv);
+    fonts.join();
     startFunction();
     // Should the start function ever come back, the program still ends at once with 0: the
     // toolkit's windows outlive the application object and must not be torn down after it.

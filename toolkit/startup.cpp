@@ -1,3 +1,4 @@
+#include "toolkit/accessibility_bridge.h"
 #include "toolkit/errors.h"
 #include "toolkit/font_warmup.h"
 #include "toolkit/toolkit.h"
@@ -30,6 +31,7 @@ int start(const Action& startFunction) {
     std::jthread fonts = warmUpFonts();
     QApplication app(argc, argv);
     fonts.join();
+    startAccessibilityBridge();
     startFunction();
     // Should the start function ever come back, the program still ends at once with 0: the
     // toolkit's windows outlive the application object and must not be torn down after it.

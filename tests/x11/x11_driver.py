@@ -217,6 +217,7 @@ class App:
         self.cwd = os.path.join(workdir, "cwd")
         self.shell_log = os.path.join(workdir, "xdg-open.args")
         self.shell_calls = os.path.join(workdir, "xdg-open.calls")
+        self.shell_buses = os.path.join(workdir, "xdg-open.buses")
         fake_bin = os.path.join(workdir, "bin")
         os.makedirs(self.cwd)
         os.makedirs(fake_bin)
@@ -232,6 +233,8 @@ class App:
         with open(path, "w", encoding="utf-8") as script:
             script.write("#!/bin/sh\n"
                          f"printf '%s\\n' \"$@\" >> '{self.shell_log}'\n"
+                         "echo \"${DBUS_SESSION_BUS_ADDRESS-none}\" >> "
+                         f"'{self.shell_buses}'\n"
                          f"echo \"$#\" >> '{self.shell_calls}'\n")
         os.chmod(path, 0o755)
 
@@ -284,7 +287,7 @@ class App:
             with open(path, encoding="utf-8") as f:
                 return f.read().splitlines()
 
-        return lines(self.shell_log), lines(self.shell_calls)
+        return lines(self.shell_log), lines(self.shell_calls), lines(self.shell_buses)
 
 
 # Acting on the calculator's windows.
@@ -505,9 +508,12 @@ def contact_links(app):
                  lambda: len(app.shell_requests()[1]) >= len(expected), EXIT_WAIT)
         time.sleep(0.6)
     check(desktop.mapped(licence), "the licence window went away")
-    arguments, counts = app.shell_requests()
+    arguments, counts, buses = app.shell_requests()
     check(arguments == expected, f"xdg-open got {arguments}, expected {expected}")
     check(counts == ["1"] * len(clicks), f"argument counts per call {counts}, expected 1 each")
+    # The calculator was started without a session bus: the desktop's opener must not be
+    # handed one it did not have.
+    check(buses == ["none"] * len(clicks), f"xdg-open saw session bus addresses {buses}")
     app.expect_running(0)
 
 

@@ -1,6 +1,7 @@
 #include "toolkit/accessibility_bridge.h"
 #include "toolkit/errors.h"
 #include "toolkit/font_warmup.h"
+#include "toolkit/plugin_search.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int start(const Action& startFunction) {
     QApplication app(argc, argv);
     fonts.join();
     startAccessibilityBridge();
+    pausePluginSearch();
     startFunction();
     // Should the start function ever come back, the program still ends at once with 0: the
     // toolkit's windows outlive the application object and must not be torn down after it.

@@ -1,5 +1,6 @@
 #include "toolkit/errors.h"
 #include "toolkit/methods.h"
+#include "toolkit/plugin_search.h"
 #include "toolkit/state.h"
 #include "toolkit/value_box.h"
 #include "toolkit/window.h"
@@ -101,6 +102,7 @@ void ACTIVATEWINDOW(const QStringList& windows) {
         }
     }
     giveFirstFocus(entries.front()->window.get());
+    resumePluginSearch();
     QApplication::exec();
 }
 

@@ -379,6 +379,17 @@ def start_state(app):
         check(desktop.find(title) is None, f'"{title}" is visible at start')
 
 
+@scenario("start_loads_no_image_plugin")
+def start_loads_no_image_plugin(app):
+    # The calculator shows no image a plugin would read; its start-up must not pay for loading
+    # every image plugin installed.
+    app.main_window()
+    with open(f"/proc/{app.process.pid}/maps", encoding="utf-8") as maps:
+        loaded = sorted({line.split()[-1] for line in maps if "/imageformats/" in line})
+    check(not loaded, f"image plugins loaded at start-up: {loaded}")
+    app.expect_running(0)
+
+
 @scenario("fixed_size")
 def fixed_size(app):
     desktop = app.desktop

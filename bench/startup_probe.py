@@ -17,6 +17,10 @@ probe, every few milliseconds at best, and compete for the CPU with the program 
 
 Peak memory is VmHWM from /proc/PID/status, read once the window has been up for a moment
 and just before the program is ended.
+
+The first program is compared with each of the others: the ratio of the start-up medians,
+the median and quartiles of the differences between runs of the same round, and in how many
+rounds it was the faster.
 """
 
 import argparse
@@ -128,6 +132,15 @@ def measure(display, program, wm_owner):
             pass
 
 
+def quartiles(values):
+    """The lower quartile, the median and the upper quartile; of one value, that value thrice."""
+    return statistics.quantiles(values, n=4) if len(values) > 1 else values * 3
+
+
+def load_text():
+    return " ".join(f"{load:.2f}" for load in os.getloadavg())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -137,29 +150,42 @@ def main():
     parser.add_argument("programs", nargs="+")
     arguments = parser.parse_args()
 
+    load_before = load_text()
     display = Display(os.environ["DISPLAY"])
     display.select_events(display.root, SUBSTRUCTURE_NOTIFY)
     wm_owner = display.owner(arguments.wm_window)
     results = {program: [] for program in arguments.programs}
     for program in arguments.programs:
         measure(display, program, wm_owner)  # a warm-up run fills the page cache
-    # Alternate the programs so that a disturbance hits them alike.
-    for _ in range(arguments.runs):
-        for program in arguments.programs:
+    # Alternate the programs so that a disturbance hits them alike, and let each round start
+    # with the next one, so that none always follows the same other.
+    programs = arguments.programs
+    for round_number in range(arguments.runs):
+        start = round_number % len(programs)
+        for program in programs[start:] + programs[:start]:
             results[program].append(measure(display, program, wm_owner))
 
     medians = {}
+    print(f"{arguments.runs} rounds, each program once in each; load average "
+          f"{load_before} before, {load_text()} after")
     for program, runs in results.items():
         times = [seconds * 1000 for seconds, _ in runs]
         peaks = [kib / 1024 for _, kib in runs]
         medians[program] = statistics.median(times)
         print(f"{os.path.basename(program)}: start-up median {medians[program]:.1f} ms "
-              f"(min {min(times):.1f}, max {max(times):.1f}, {len(times)} runs), "
+              f"(min {min(times):.1f}, max {max(times):.1f}), "
               f"peak RSS median {statistics.median(peaks):.1f} MiB (max {max(peaks):.1f})")
-    first, *others = arguments.programs
+    first, *others = programs
     for other in others:
+        # The same round's runs met the same disturbances: their differences show the noise.
+        differences = [(mine - theirs) * 1000
+                       for (mine, _), (theirs, _) in zip(results[first], results[other])]
+        low, middle, high = quartiles(differences)
+        faster = sum(difference < 0 for difference in differences)
         print(f"ratio {os.path.basename(first)}/{os.path.basename(other)}: "
-              f"{medians[first] / medians[other]:.2f}")
+              f"{medians[first] / medians[other]:.2f}; difference per round median "
+              f"{middle:+.1f} ms, quartiles {low:+.1f} and {high:+.1f}, "
+              f"faster in {faster} of {len(differences)} rounds")
 
 
 if __name__ == "__main__":

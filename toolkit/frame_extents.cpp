@@ -59,17 +59,27 @@ std::optional<QMargins> readExtents(xcb_connection_t* connection, xcb_window_t w
     return extents;
 }
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 } // namespace
 
-std::optional<QMargins> requestFrameExtents(QWidget* window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+void requestFrameExtents(QWidget* window) {
+    if (xcb_connection_t* connection = x11Connection()) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        sendRequest(connection, id, atom(connection, "_NET_REQUEST_FRAME_EXTENTS"));
+    }
+}
+
+std::optional<QMargins> frameExtents(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    sendRequest(connection, id, atom(connection, "_NET_REQUEST_FRAME_EXTENTS"));
     const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (auto answer = readExtents(connection, id, extents)) {

@@ -1,4 +1,7 @@
+#include "accessibility_bridge.h"
 #include "errors.h"
+#include "font_warmup.h"
+#include "plugin_search.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -27,9 +30,13 @@ int start(const char* programName, const Action& startFunction) {
     std::string name = programName;
     char* argv[] = {name.data(), nullptr};
     int argc = 1;
+    std::jthread fonts = warmUpFonts();
     setDisplay(Display::Connecting);
     QApplication app(argc, argv);
     setDisplay(Display::Open);
+    fonts.join();
+    startAccessibilityBridge();
+    pausePluginSearch();
     {
         Session session;
         startFunction();

@@ -38,14 +38,23 @@ ToolkitWindow::ToolkitWindow(WindowEntry& entry, const QRect& outer, bool fixedS
         resize(outer.size());
     }
     move(outer.topLeft());
+    // The main window is shown at the first activation: asked now, the window manager answers
+    // while the controls are being made. Other windows ask when they are first shown.
+    if (entry.main) {
+        requestFrameExtents(this);
+        frameRequested_ = true;
+    }
 }
 
-// The show event comes before the window is mapped: the frame asked for now sizes the window
-// before the user sees it. The first expose checks the outcome, for window managers that do
-// not answer the request.
+// The show event comes before the window is mapped: the frame asked for sizes the window before
+// the user sees it. The first expose checks the outcome, for window managers that do not answer
+// the request.
 void ToolkitWindow::showEvent(QShowEvent* event) {
     if (!framed_ && windowHandle() != nullptr) {
-        if (const auto frame = requestFrameExtents(this)) {
+        if (!frameRequested_) {
+            requestFrameExtents(this);
+        }
+        if (const auto frame = frameExtents(this)) {
             fitClient(*frame);
             // The client goes inside the frame, so the window manager maps the frame in place.
             setGeometry(QRect(outer_.topLeft() + QPoint(frame->left(), frame->top()), size()));

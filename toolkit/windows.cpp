@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "methods.h"
+#include "plugin_search.h"
 #include "state.h"
 #include "value_box.h"
 #include "window.h"
@@ -105,6 +106,7 @@ void ACTIVATEWINDOW(const QStringList& windows) {
         }
     }
     giveFirstFocus(entries.front()->window.get());
+    resumePluginSearch();
     QApplication::exec();
 }
 

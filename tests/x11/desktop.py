@@ -335,6 +335,7 @@ class App:
         self.cwd = os.path.join(workdir, "cwd")
         self.shell_log = os.path.join(workdir, "xdg-open.args")
         self.shell_calls = os.path.join(workdir, "xdg-open.calls")
+        self.shell_buses = os.path.join(workdir, "xdg-open.buses")
         self.fake_bin = os.path.join(workdir, "bin")
         os.makedirs(self.cwd)
         os.makedirs(self.fake_bin)
@@ -352,6 +353,8 @@ class App:
         with open(path, "w", encoding="utf-8") as script:
             script.write("#!/bin/sh\n"
                          f"printf '%s\\n' \"$@\" >> '{self.shell_log}'\n"
+                         "echo \"${DBUS_SESSION_BUS_ADDRESS-none}\" >> "
+                         f"'{self.shell_buses}'\n"
                          f"echo \"$#\" >> '{self.shell_calls}'\n")
         os.chmod(path, 0o755)
 
@@ -409,10 +412,12 @@ class App:
                              f"{code}: {self.output()}")
 
     def shell_requests(self):
-        """Arguments and argument counts of every xdg-open run so far, once none runs."""
+        """Arguments, argument counts and session-bus addresses of every xdg-open run so far,
+        once none runs."""
         wait_for("the fake xdg-open runs to end", self._no_opener_running, EXIT_WAIT)
         return (read_text(self.shell_log).splitlines(),
-                read_text(self.shell_calls).splitlines())
+                read_text(self.shell_calls).splitlines(),
+                read_text(self.shell_buses).splitlines())
 
     def _no_opener_running(self):
         # A detached start returns once the opener is executed, so after a ping every

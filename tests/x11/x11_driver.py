@@ -100,6 +100,17 @@ def start_state(app):
         check(app.desktop.find(title) is None, f'"{title}" is visible at start')
 
 
+@scenario("start_loads_no_image_plugin")
+def start_loads_no_image_plugin(app):
+    # The calculator shows no image a plugin would read; its start-up must not pay for loading
+    # every image plugin installed.
+    main_window(app)
+    with open(f"/proc/{app.process.pid}/maps", encoding="utf-8") as maps:
+        loaded = sorted({line.split()[-1] for line in maps if "/imageformats/" in line})
+    check(not loaded, f"image plugins loaded at start-up: {loaded}")
+    app.expect_running(MAIN_TITLE)
+
+
 @scenario("fixed_size")
 def fixed_size(app):
     desktop = app.desktop
@@ -240,9 +251,12 @@ def click_link(app, licence, place, repeat=1):
 
 
 def expect_shell_requests(app, expected):
-    arguments, counts = app.shell_requests()
+    arguments, counts, buses = app.shell_requests()
     check(arguments == expected, f"xdg-open got {arguments}, expected {expected}")
     check(counts == ["1"] * len(expected), f"argument counts per call {counts}, expected 1 each")
+    # The calculator was started without a session bus: the desktop's opener must not be
+    # handed one it did not have.
+    check(buses == ["none"] * len(expected), f"xdg-open saw session bus addresses {buses}")
 
 
 @scenario("contact_links")

@@ -27,17 +27,18 @@ import argparse
 import os
 import select
 import signal
-import socket
 import statistics
 import struct
 import subprocess
 import sys
 import time
 
+# The X connection is the real-binary tests' own.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "x11"))
+from xconnection import XConnection  # noqa: E402
+
 SUBSTRUCTURE_NOTIFY = 0x80000
 VISIBILITY_CHANGE = 0x10000
-CW_EVENT_MASK = 0x800
-CHANGE_WINDOW_ATTRIBUTES = 2
 VISIBILITY_NOTIFY = 15
 CREATE_NOTIFY = 16
 MAP_NOTIFY = 19
@@ -45,36 +46,12 @@ SETTLE = 0.3  # seconds the window stays up before memory is read
 TIMEOUT = 20.0
 
 
-class Display:
-    """A minimal core-protocol connection: enough to select events and read them."""
+class Display(XConnection):
+    """The test driver's connection to the server, reading events with the least work."""
 
     def __init__(self, name):
-        number = name.partition(":")[2].partition(".")[0]
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect(f"/tmp/.X11-unix/X{number}")
-        self.sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
-        status, _, _, length = struct.unpack("<BxHHH", self._read(8))
-        setup = self._read(length * 4)
-        if status != 1:
-            raise SystemExit(f"X server refused the connection: {setup!r}")
-        self.id_mask = struct.unpack_from("<I", setup, 8)[0]
-        vendor_length, _, _, formats = struct.unpack_from("<HHBB", setup, 16)
-        screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
-        self.root = struct.unpack_from("<I", setup, screen)[0]
+        super().__init__(name)
         self.buffer = b""
-
-    def _read(self, size):
-        data = b""
-        while len(data) < size:
-            chunk = self.sock.recv(size - len(data))
-            if not chunk:
-                raise SystemExit("X server closed the connection")
-            data += chunk
-        return data
-
-    def select_events(self, window, mask):
-        self.sock.sendall(struct.pack("<BxHIII", CHANGE_WINDOW_ATTRIBUTES, 4, window,
-                                      CW_EVENT_MASK, mask))
 
     def owner(self, window):
         """Windows of one client share the bits above the server's resource-id mask."""

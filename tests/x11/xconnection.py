@@ -104,7 +104,7 @@ class XConnection:
         setup = self._read(length * 4)
         if status != 1:
             raise ConnectionLost(f"the X server refused the connection: {setup!r}")
-        self.id_base = struct.unpack_from("<I", setup, 4)[0]
+        self.id_base, self.id_mask = struct.unpack_from("<II", setup, 4)
         vendor_length, _, _, formats = struct.unpack_from("<HHBB", setup, 16)
         screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
         self.root = struct.unpack_from("<I", setup, screen)[0]

@@ -47,9 +47,8 @@ WindowEntry* Registry::main() const {
     return nullptr;
 }
 
-WindowEntry& Registry::add(std::unique_ptr<WindowEntry> entry) {
+void Registry::add(std::unique_ptr<WindowEntry> entry) {
     windows_.push_back(std::move(entry));
-    return *windows_.back();
 }
 
 void Registry::release(WindowEntry& entry) {

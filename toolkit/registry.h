@@ -48,7 +48,7 @@ public:
     WindowEntry* main() const;
     const std::vector<std::unique_ptr<WindowEntry>>& all() const { return windows_; }
 
-    WindowEntry& add(std::unique_ptr<WindowEntry> entry);
+    void add(std::unique_ptr<WindowEntry> entry);
     // A secondary window goes with its controls. The main window stays until the process
     // ends, but from its release on no hot key acts any more.
     void release(WindowEntry& entry);

@@ -42,7 +42,6 @@ ToolkitWindow::ToolkitWindow(WindowEntry& entry, const QRect& outer, bool fixedS
     // while the controls are being made. Other windows ask when they are first shown.
     if (entry.main) {
         requestFrameExtents(this);
-        frameRequested_ = true;
     }
 }
 
@@ -51,7 +50,7 @@ ToolkitWindow::ToolkitWindow(WindowEntry& entry, const QRect& outer, bool fixedS
 // the request.
 void ToolkitWindow::showEvent(QShowEvent* event) {
     if (!framed_ && windowHandle() != nullptr) {
-        if (!frameRequested_) {
+        if (!entry_.main) {
             requestFrameExtents(this);
         }
         if (const auto frame = frameExtents(this)) {

@@ -28,7 +28,6 @@ private:
     WindowEntry& entry_;
     QRect outer_;
     bool fixedSize_;
-    bool frameRequested_ = false;
     bool framed_ = false;
 };
 
